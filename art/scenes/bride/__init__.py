@@ -1,0 +1,7 @@
+"""The bride: in the spa, in close-up, at full length and on the title screen, with all that she can wear."""
+
+from . import spa
+
+
+def pictures():
+    yield from spa.pictures()

@@ -1,0 +1,20 @@
+"""The make-up colours, in the order of their items. The palettes and lipsticks show the same ones."""
+
+EYESHADOWS = (
+    "#e0558c", "#e9a825", "#8a4fd0", "#16a37f", "#2f7fe0",
+    "#f2703a", "#a3204e", "#22bccb", "#96552f", "#54486e",
+)
+BLUSHES = (
+    "#ff7f9f", "#ff8a66", "#f0506e", "#e85aa8", "#f59a45",
+    "#d9455a", "#c76bc9", "#c9683f", "#ff5f8f", "#b8406e",
+)
+# The first is also the colour of her bare lips.
+LIPSTICKS = (
+    "#df7b7c", "#d4143c", "#f0428a", "#ff6a4d", "#8f1238",
+    "#c42a9c", "#ff8fb4", "#a9503a", "#7d3299", "#f2561d",
+)
+MIXED_LIPSTICKS = ("#e61e3c", "#ff5fa2", "#ff8226", "#9b45d6", "#d81b8c", "#ff8f80", "#8c2340", "#b5653a")
+LENSES = (
+    "#9a5622", "#2f86e0", "#2fa45a", "#d99a24", "#8a55d6",
+    "#8496a8", "#1fb8b8", "#8c9a32", "#d6568f", "#2c3f9e",
+)
