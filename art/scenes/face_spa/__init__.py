@@ -1,0 +1,8 @@
+"""Level 2: the spa room, its tools, what lies on the bride's face, and the two popups."""
+
+from . import kitchen, room, tools
+
+
+def pictures():
+    for module in (room, tools, kitchen):
+        yield from module.pictures()

@@ -1,0 +1,118 @@
+"""The spa room behind the bride, and the counter that the tools stand on."""
+
+from kit.colours import (
+    GOLD_LINE, GOLD_PAINT, GOLD_TRIM, GOLD_TUBE, IVORY, WHITE, WINE, darker, lighter, outline, tube,
+)
+from kit.curves import along, rounded_box
+from kit.ornaments import beaded_border, buti, gleam, jali, leaf, paisley, petals, solid
+from kit.picture import backdrop, prop
+from kit.svg import (
+    blurred, both_sides, circle, clipped, ellipse, faded, line, linear, path, pattern, place, radial, rect, shadowed,
+)
+
+from .things import blossom
+
+WOOD = "#b9774a"
+ARCH = (
+    "M128 800V330C104 290 122 240 160 228C150 176 186 136 232 136C242 88 292 66 330 76C346 52 368 44 384 22"
+    "C400 44 422 52 438 76C476 66 526 88 536 136C582 136 618 176 608 228C646 240 664 290 640 330V800Z"
+)
+
+
+def shelf(width):
+    """Its top edge is centred on the origin."""
+    bracket = solid("M0 14H26C26 34 10 34 8 54H0Z", darker(WOOD, 0.1), width=2)
+    board = solid(rounded_box(-width / 2, 0, width, 18, 6), WOOD, width=2)
+    studs = along(f"M{-width / 2 + 12} 9H{width / 2 - 12}", circle(0, 0, 2.5, "#ffe28a"), 14)
+    return shadowed(both_sides(place(bracket, -width / 2 + 22)) + board + studs, opacity=0.22)
+
+
+def _glow(r):
+    return circle(0, 0, r, radial((0, "#fff6c8", 0.9), (1, "#fff6c8", 0)))
+
+
+def _candle(height, colour):
+    flame = path("M0-32C-12-16-9-4 0-4S12-16 0-32Z", linear("#ffb02e", "#fff6c8"), "#f08c1a", 1)
+    wax = solid(rounded_box(-17, -height, 34, height, 6), colour, tube, 2)
+    return wax + place(_glow(44), 0, -height - 16) + place(line("M0 0V-8", "#6b4030", 2) + flame, 0, -height)
+
+
+def _rolled_towel(colour):
+    spiral = line("M0 0C6-4 8 6 0 8C-12 9-13-8-2-12C14-15 21 4 10 15C2 21-10 20-17 12", darker(colour, 0.2), 2.5)
+    return circle(0, 0, 26, radial(lighter(colour, 0.5), colour, centre=(0.4, 0.35)), darker(colour), 2) + spiral
+
+
+def _flask(colour):
+    body = solid("M-7-62C-7-44-27-42-27-20C-27-6-16 0 0 0S27-6 27-20C27-42 7-44 7-62Z", colour, tube, 2)
+    stopper = path("M0-88C-12-76-10-68-5-66H-10V-60H10V-66H5C10-68 12-76 0-88Z", GOLD_TUBE, GOLD_LINE, 1.5)
+    return body + line("M-26-20Q0-10 26-20", "#ffe28a", 5) + stopper + gleam("M-18-26Q-16-36-9-41", 3)
+
+
+def _lantern(drop):
+    glass = "M-20 24C-40 46-32 76-16 90H16C32 76 40 46 20 24Z"
+    cap = path("M0 0C-4 12-20 10-23 26H23C20 10 4 12 0 0ZM-18 88H18C14 102 4 100 0 114C-4 100-14 102-18 88Z",
+               GOLD_TUBE, GOLD_LINE, 1.5)
+    lamp = path(glass, radial("#fffbe0", "#ffc35c"), GOLD_LINE, 2) + path(glass, jali("#b87a16", 0.9, 0.3)) + cap
+    chain = along(f"M0 0V{drop}", ellipse(0, 0, 5, 2.6, "none", "#c8922a", 1.8), 9)
+    return chain + place(place(_glow(86), 0, 58) + lamp, 0, drop)
+
+
+def _palm():
+    fronds = ""
+    for turn, size in ((-42, 0.8), (38, 0.85), (-18, 1.05), (12, 1.15)):
+        blades = "".join(
+            place(both_sides(place(leaf(), scale=(0.45, 0.95 - i * 0.07), turn=122 + i * 5)), 0, -60 - i * 17)
+            for i in range(8)
+        )
+        fronds += place(line("M0 0V-190", "#2c8f62", 3) + blades, 0, -80, size, turn)
+    pot = solid("M-36-92H36L30-78C60-56 50-14 26 0H-26C-50-14-60-56-30-78Z", "#e0a75a", tube, 2)
+    return faded(fronds, 0.9) + pot + along("M-42-48Q0-34 42-48", circle(0, 0, 3.5, IVORY), 12)
+
+
+def _window():
+    garden = rect(0, 0, 768, 800, linear("#fffbe8", "#ffe9d2", "#d8f1d6"))
+    bushes = blurred("".join(circle(x, 640 + x % 70, 110, "#9bd8ae") for x in range(120, 700, 105)), 14)
+    lattice = rect(0, 0, 768, 800, jali("#d9a878", 0.55, 0.8))
+    frame = line(ARCH, "#5fa9a4", 36) + line(ARCH, IVORY, 30) + along(ARCH, circle(0, 0, 4.5, GOLD_TRIM), 18)
+    return clipped(garden + bushes + lattice + line(ARCH, "#b98c66", 46, opacity=0.3), ARCH) + frame
+
+
+def _dado_and_floor():
+    tile = rect(1, 1, 62, 62, "#e8f6ef") + place(petals("#8fd0c8", count=4) + circle(0, 0, 5, "#f3c877"), 32, 32, 0.8)
+    tiles = rect(0, 704, 768, 128, "#b4d9d0") + rect(0, 704, 768, 128, pattern(tile, 64, 64))
+    rail = solid(rounded_box(-10, 692, 788, 16, 4), WOOD, width=2)
+    joints = "".join(f"M{384 + i * 90} 832L{384 + i * 170} 1024" for i in range(-4, 5)) + "M0 880H768M0 945H768"
+    floor = rect(0, 832, 768, 192, linear("#e2bfa0", "#fbe9d4")) + line(joints, "#d2a884", 2)
+    return tiles + rail + floor + rect(-4, 822, 776, 14, WOOD, outline(WOOD), 2)
+
+
+def _room():
+    wall = rect(0, 0, 768, 1024, radial("#b9ece0", "#62b9b6", centre=(0.5, 0.4), r=0.75))
+    wall += rect(0, 0, 768, 700, jali(WHITE, 0.2))
+    towels = "".join(
+        place(_rolled_towel(colour), x, y)
+        for colour, x, y in (("#fbc9d6", 30, 394), ("#fff3df", 82, 394), ("#d9c8f2", 56, 350))
+    )
+    left = place(shelf(150), 44, 420) + towels
+    left += place(shelf(150), 44, 580) + place(_candle(62, "#fff3df"), 30, 580) + place(_candle(38, "#fbc9d6"), 72, 580)
+    right = place(shelf(150), 724, 420) + place(_flask("#f29ab5"), 692, 420, 0.9) + place(_flask("#b69be6"), 742, 420)
+    right += place(shelf(150), 724, 580) + place(_candle(54, "#d9c8f2"), 742, 580)
+    right += place(blossom(), 696, 560, 0.7)
+    lanterns = both_sides(place(_lantern(150), 62) + place(_lantern(14), 160, 0, 0.8), 384)
+    palms = both_sides(place(_palm(), 58, 900), 384)
+    return wall + _window() + _dado_and_floor() + left + right + lanterns + palms
+
+
+def _counter():
+    """A velvet runner between two gilt borders."""
+    velvet = rect(-384, -84, 768, 184, linear("#5a1650", (0.3, "#8d2a72"), "#a63a82"))
+    velvet += rect(-384, -84, 768, 184, buti("#f7b6dc", 0.8), opacity=0.22)
+    hem = rect(-384, 44, 768, 56, linear(WINE, "#5c0824")) + along("M-384 76H384", place(paisley(), scale=0.5), 40)
+    edge = rect(-390, -90, 780, 18, GOLD_PAINT, GOLD_LINE, 2) + along("M-384-81H384", circle(0, 0, 3.5, IVORY), 14)
+    shade = rect(-384, -100, 768, 12, linear((0, "#2a0620", 0), (1, "#2a0620", 0.3)))
+    return shade + velvet + hem + beaded_border("M-390 50H390", 12) + edge
+
+
+def pictures():
+    yield backdrop("spa_bg", _room())
+    yield prop("spa_panel", _counter(), (768, 200))

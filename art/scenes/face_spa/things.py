@@ -1,0 +1,99 @@
+"""Small things that turn up all over the face spa. Each is drawn around the origin."""
+
+import math
+import random
+
+from kit.colours import GOLD_LINE, GOLD_PAINT, GOLD_TRIM, IVORY, WHITE, darker, lighter, outline, tube
+from kit.curves import along, oval, smooth
+from kit.ornaments import gleam, leaf, petals, solid
+from kit.svg import circle, clipped, ellipse, line, linear, motif, path, place, radial, shadowed
+
+# The second mask and the face cream leave the same layer on the skin, so both are turmeric and cream.
+TURMERIC = "#ffe28a"
+STEEL_LINE = "#5d6f86"
+STEEL_PAINT = linear("#93a5ba", (0.3, WHITE), (0.6, "#c9d5e2"), "#7d8fa6", end=(1, 0))
+
+
+def lifted(drawing):
+    return shadowed(drawing, blur=2.5, drop=3)
+
+
+def bubble(r):
+    skin = radial((0.55, WHITE, 0.25), (0.85, "#d9f3ff", 0.7), (1, "#ffd9f4", 0.95))
+    one = circle(0, 0, 10, skin, "#8cc4e4", 0.8) + gleam("M-6-2Q-5-6-1-7", 1.8, 0.95)
+    return place(motif(one), scale=r / 10)
+
+
+def lather(puffs):
+    """A cloud of foam from (x, y, radius) puffs, the later ones in front."""
+    puff = motif(circle(0, 0, 10, radial(WHITE, (0.6, WHITE), "#d6ebfa", centre=(0.4, 0.32), r=0.72)))
+    rim = "".join(circle(x, y, r + 1.6, "#9cc8e6") for x, y, r in puffs)
+    return rim + "".join(place(puff, x, y, r / 10) for x, y, r in puffs)
+
+
+def blob(rx, ry, seed, wobble=0.08, points=14):
+    """The outline of a puddle of paste."""
+    chance = random.Random(seed)
+    reaches = [(2 * math.pi * i / points, 1 + chance.uniform(-wobble, wobble)) for i in range(points)]
+    return smooth([(rx * k * math.cos(angle), ry * k * math.sin(angle)) for angle, k in reaches], closed=True)
+
+
+def dollop(colour):
+    """A whipped swirl, 100 wide, from y -46 to 30."""
+    d = "M-48 12C-50-2-40-8-32-10C-32-22-20-26-10-28C-2-31 4-36 3-46C18-42 24-32 22-23C32-20 36-13 34-7"
+    d += "C46-4 52 6 47 16C36 34-38 36-48 12Z"
+    paint = linear(lighter(colour, 0.7), colour, darker(colour, 0.1), end=(0.6, 1))
+    folds = line("M-32-10C-22 4 16 6 34-7M-10-28C-12-16 10-14 22-23", darker(colour, 0.16), 2.5)
+    return path(d, paint, darker(colour, 0.28), 2.5) + folds + gleam("M-40 8Q-34 16-20 18M-23-14Q-20-10-14-9", 4, 0.8)
+
+
+def blossom(colour=IVORY):
+    """A frangipani flower, 64 across."""
+    heart = circle(0, 0, 15, radial((0.2, "#ffc83d"), (1, "#ffe28a", 0)))
+    return motif(petals(colour, darker(colour, 0.22), 1.3, 5) + heart + circle(0, 0, 3, "#e8951a"))
+
+
+def sprig(colour=IVORY):
+    return place(leaf(), scale=0.7, turn=70) + place(leaf(), scale=0.62, turn=-80) + blossom(colour)
+
+
+def bowl_back(colour):
+    """The inside of a bowl whose rim is 200 wide and centred on the origin."""
+    inside = linear(darker(lighter(colour, 0.6), 0.2), lighter(colour, 0.8), end=(1, 0.6))
+    return ellipse(0, 0, 100, 34, inside) + _gilt(oval(0, 0, 100, 34))
+
+
+def bowl_front(colour):
+    """Goes over `bowl_back` and what it holds. Its foot ends at y 116."""
+    d = "M-100 0C-100 19-55 34 0 34S100 19 100 0C102 62 62 104 0 104S-102 62-100 0Z"
+    foot = path("M-40 92L-48 108Q0 124 48 108L40 92Z", GOLD_PAINT, GOLD_LINE, 2.5)
+    flower = place(petals(IVORY, count=6) + circle(0, 0, 9, GOLD_TRIM), scale=0.36)
+    frieze = along("M-92 38C-60 72 60 72 92 38", flower, 32)
+    frieze += along("M-78 68C-45 96 45 96 78 68", circle(0, 0, 2.6, "#ffe28a"), 11)
+    body = solid(d, colour, tube) + clipped(frieze, d)
+    return foot + body + _gilt("M-100 0C-100 19-55 34 0 34S100 19 100 0") + gleam("M-88 28Q-82 52-66 68", 6, 0.4)
+
+
+def bowl(colour, contents):
+    return bowl_back(colour) + contents + bowl_front(colour)
+
+
+def paste(colour):
+    """Fills a bowl."""
+    surface = ellipse(0, 6, 94, 30, linear(lighter(colour, 0.2), darker(colour, 0.12)), outline(colour), 1.5)
+    return surface + place(dollop(colour), 0, -8, (1.35, 1))
+
+
+def platter(rx, ry):
+    """A brass plate with a beaded rim."""
+    well = linear("#d99b26", (0.4, "#ffe9a0"), "#f6cf62", end=(0.4, 1))
+    return (
+        ellipse(0, 5, rx - 2, ry, "#b87a16", GOLD_LINE, 2.5)
+        + ellipse(0, 0, rx, ry, GOLD_PAINT, GOLD_LINE, 2.5)
+        + ellipse(0, 1, rx - 15, ry - 10, well, "#c07f17", 1.5)
+        + along(oval(0, 0, rx - 7.5, ry - 5), circle(0, 0, 2, IVORY), 10)
+    )
+
+
+def _gilt(d):
+    return line(d, GOLD_LINE, 9) + line(d, "#f9d465", 5.5)

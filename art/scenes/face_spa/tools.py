@@ -1,0 +1,196 @@
+"""The tools on the counter and in the hand. A carried tool's working end lies where the game puts its probe."""
+
+from kit.colours import (
+    AQUA, GOLD_LINE, GOLD_PAINT, GOLD_TUBE, IVORY, PINK, ROSE, VIOLET, WHITE, darker, lighter, outline, tube,
+)
+from kit.curves import along, oval, rounded_box
+from kit.ornaments import gem, gleam, inner_shade, petals, rosette, solid, sparkle
+from kit.picture import prop
+from kit.svg import around, both_sides, circle, clipped, ellipse, faded, line, linear, path, place, radial, rect
+
+from .things import (
+    STEEL_LINE, STEEL_PAINT, TURMERIC, blossom, bowl, bubble, dollop, lather, lifted, paste, platter, sprig,
+)
+
+GEL = "#7fdcec"
+
+
+def _soap():
+    side = solid(rounded_box(-50, -24, 100, 58, 24), darker(PINK, 0.1))
+    top = path(rounded_box(-50, -32, 100, 54, 24), linear("#ffd9e6", PINK, end=(0.6, 1)), outline(PINK), 2.5)
+    stamp = ellipse(0, -5, 32, 17, "none", "#e8699a", 2) + place(petals("#e8699a", count=6), 0, -5, (0.55, 0.4))
+    bar = place(side + top + stamp + gleam("M-40-10Q-38-23-22-25", 5, 0.8), turn=-12)
+    foam = lather([(-42, 26, 11), (-27, 32, 12), (-10, 35, 8), (42, -26, 10), (29, -33, 8)])
+    return bar + foam + place(bubble(9), -42, -36) + place(bubble(6), 51, 20)
+
+
+def _soap_dish():
+    foam = lather([(-30, -18, 30), (24, -20, 32), (-66, -2, 26), (66, -2, 26), (-30, 10, 28), (22, 12, 30)])
+    return place(bowl(AQUA, foam), 0, 2, (0.76, 0.64)) + place(bubble(10), -68, -36) + place(bubble(7), 70, -44)
+
+
+def _shower():
+    """The middle of its face is at (-44, -54)."""
+    hose = "M0 140C0 156-4 166-14 174"
+    hose = line(hose, STEEL_LINE, 17) + line(hose, "#dbe4ee", 13) + along(hose, line("M0-6V6", STEEL_LINE, 1.3), 5)
+    neck = path("M-24 28C-12 48-11 60-11 76H11C11 60 12 48 24 28Z", STEEL_PAINT, STEEL_LINE, 2.5)
+    grip = solid(rounded_box(-15, 66, 30, 76, 13), AQUA, tube, 2.5) + gleam("M-6 80V124", 4)
+    rings = "".join(rect(-16, y, 32, 9, GOLD_TUBE, GOLD_LINE, 1.5, r=4) for y in (62, 136))
+    jets = "".join(around(circle(0, r, 2.8, "#0d6675"), count) for r, count in ((11, 6), (24, 12)))
+    face = circle(0, 0, 44, STEEL_PAINT, STEEL_LINE, 3) + circle(0, 0, 34, radial("#e6fbff", GEL), "#2b98ac", 2)
+    head = face + jets + gleam("M-37-12Q-30-32-10-38", 4, 0.9)
+    return place(hose + neck + grip + rings + head, -44, -54, turn=-38)
+
+
+def eye_pad():
+    """A crescent of gel for the eye on the left."""
+    d = "M-62-22C-54-30-44-14-22-7C2 0 26-2 46-10C60-14 64-2 56 8C36 32-22 38-50 10C-60 0-66-14-62-22Z"
+    glitter = "".join(
+        place(sparkle(r), x, y) for x, y, r in ((-42, 0, 5), (-20, 14, 7), (8, 18, 4), (30, 9, 6), (48, 0, 3))
+    )
+    return solid(d, GEL, width=2.5) + inner_shade(d, "#2b98ac", 5) + glitter + gleam("M-34-4Q-6 8 22 4", 3, 0.7)
+
+
+def _eye_pad_tin():
+    eye = line("M-30-4Q0 20 30-4", "#341822", 4) + line("M-24 2L-31 11M-12 7L-16 18M0 9V20M12 7L16 18M24 2L31 11",
+                                                       "#341822", 2.5)
+    lid = circle(0, 0, 62, GOLD_PAINT, GOLD_LINE, 2.5) + circle(0, 0, 54, radial("#ffe9d2", "#f3c197"), GOLD_LINE, 1.5)
+    lid += line("M-30-26Q-2-42 30-28", "#341822", 5) + place(eye, 0, -12) + place(eye_pad(), 0, 22, 0.62)
+    tin = solid("M-76 38V66C-76 102 76 102 76 66V38Z", VIOLET, tube)
+    tin += along("M-68 68C-44 90 44 90 68 68", circle(0, 0, 3, "#ffe28a"), 12)
+    tin += ellipse(0, 38, 76, 30, GOLD_PAINT, GOLD_LINE, 2.5) + ellipse(0, 38, 68, 24, "#f5ecff", GOLD_LINE, 1.5)
+    return place(lid, 0, -36) + tin + both_sides(place(eye_pad(), -31, 34, 0.54, 8))
+
+
+def mask_brush(colour):
+    """Upright, with its loaded bristles on the origin; its handle ends at y 140."""
+    tuft = "M-11 34C-18 20-26 4-25-10Q0-26 25-10C26 4 18 20 11 34Z"
+    hairs = solid(tuft, "#e9c9a0", tube, 2) + line("M-6 32L-13 4M0 32V2M6 32L13 4", "#b98c5c", 1.3)
+    load = solid("M-26-10Q0-28 26-10C28 0 24 12 18 8S10 18 3 11S-8 16-13 8S-28 6-26-10Z", colour, width=2)
+    handle = solid("M-11 52C-14 84-9 120-5 136Q0 144 5 136C9 120 14 84 11 52Z", ROSE, tube, 2.5)
+    ferrule = rect(-12, 31, 24, 25, GOLD_TUBE, GOLD_LINE, 2, r=3) + line("M-11 48H11", GOLD_LINE, 1.2)
+    return hairs + load + gleam("M-17-8Q-8-14 2-14", 3, 0.8) + handle + ferrule + gleam("M-4 64V104", 3)
+
+
+def _turmeric_bowl():
+    return place(bowl("#e2703a", paste(TURMERIC)), -24, 2, 0.76) + place(sprig(), 62, 70, 0.7)
+
+
+def _steamer():
+    """The mouth of its hood is at (0, -78)."""
+    hood = "M-62-80C-56-44-38-22-32 2H32C38-22 56-44 62-80C40-58-40-58-62-80Z"
+    glass = linear((0, "#c9f1ff", 0.9), (0.3, WHITE, 0.95), (1, "#8fd0ee", 0.9), end=(1, 0))
+    mouth = ellipse(0, -80, 62, 18, linear("#8fd0ee", "#e6f8ff"), "#4a9cc4", 2.5)
+    wisps = line("M-26-74C-38-88-16-96-26-110M0-70C-14-88 12-98 0-116M26-74C14-88 36-96 26-110", WHITE, 7, opacity=0.9)
+    body = solid("M-36 6C-64 24-70 72-58 102Q0 122 58 102C70 72 64 24 36 6Z", "#ffb3cc", tube)
+    base = path("M-60 96Q0 114 60 96L62 108Q0 128-62 108Z", GOLD_TUBE, GOLD_LINE, 2)
+    dial = circle(0, 60, 21, IVORY, outline(PINK), 2.5)
+    dial += path("M0 45C-14 62-11 73 0 73S14 62 0 45Z", "#4ab8ee", "#2478b4", 1.5)
+    collar = path("M-38-4Q0 6 38-4L40 12Q0 24-40 12Z", GOLD_TUBE, GOLD_LINE, 2)
+    shine = gleam("M-44 38Q-54 60-50 82") + gleam("M-44-54Q-36-32-26-16", 5, 0.9)
+    return mouth + wisps + path(hood, glass, "#4a9cc4", 2.5) + body + base + dial + collar + shine
+
+
+def _tweezers():
+    """The tips are at (0, -100)."""
+    arm = path("M-1 100C-14 100-14 84-14 60C-16 20-30-20-24-52L-7-102L-3-98L-12-50C-14-16-2 24 0 62Z",
+               STEEL_PAINT, STEEL_LINE, 2.5)
+    grip = solid("M-26-30L-11-30C-9-10-5 10-3 28H-19C-22 8-25-10-26-30Z", ROSE, tube, 2)
+    ribs = line("M-22-18H-13M-21-7H-11M-19 4H-9M-18 15H-7", lighter(PINK), 2)
+    return both_sides(arm + grip + ribs) + place(rosette(), 0, 80, 0.5)
+
+
+def magnifier_handle():
+    """Hangs from the origin, 130 long."""
+    grip = solid("M-10 18C-12 50-19 90-15 112Q0 124 15 112C19 90 12 50 10 18Z", ROSE, tube, 2)
+    collar = path("M-16-2H16L9 10L13 22H-13L-9 10Z", GOLD_TUBE, GOLD_LINE, 1.5)
+    cap = path("M-16 108Q0 114 16 108C18 134-18 134-16 108Z", GOLD_TUBE, GOLD_LINE, 1.5)
+    return grip + gleam("M-4 30L-8 94", 3.5) + collar + cap + place(gem(5, AQUA), 0, 119)
+
+
+def _magnifier():
+    """The lens is on the origin."""
+    lens = circle(0, 0, 50, radial((0.4, "#e6f8ff", 0.3), (1, "#9fdcf5", 0.8)))
+    rim = circle(0, 0, 52, "none", GOLD_LINE, 13) + circle(0, 0, 52, "none", GOLD_PAINT, 9)
+    shine = gleam("M-36-6Q-33-30-10-36", 7, 0.85) + gleam("M34 12Q29 28 14 34", 4, 0.6)
+    return place(magnifier_handle(), 0, 56) + lens + rim + around(circle(0, 52, 2, IVORY), 30) + shine
+
+
+def cucumber_slice():
+    """120 across."""
+    rind = circle(0, 0, 58, linear("#3fa648", "#1c6e34", end=(1, 1)), "#14532a", 2.5)
+    flesh = circle(0, 0, 52, radial("#f6ffdf", (0.72, "#e0f7b4"), "#a5dc72"))
+    seed = path("M0-12C-5-20-4-29 0-30C4-29 5-20 0-12Z", "#fbfff0", "#9ccb6c", 1)
+    chamber = path("M0-4C-36-16-26-40 0-39C26-40 36-16 0-4Z", "#c3e892")
+    chamber += "".join(place(seed, 0, -3, turn=turn) for turn in (-28, 0, 28))
+    return rind + flesh + around(chamber, 3) + gleam("M-44-14Q-36-38-14-45", 4, 0.7)
+
+
+def _cucumber_plate():
+    d = "M-24-46C-26-80 22-80 24-46L27 22H-27Z"
+    stripes = line("M-12-58L-15 12M2-64V8M14-56L16 12", "#8fd66a", 3, stroke_dasharray="12 6")
+    half = solid(d, "#2f9444", tube, 2.5) + stripes + place(cucumber_slice(), 0, 22, (0.47, 0.36))
+    return place(platter(146, 54), 0, 6) + lifted(place(half, -102, 4, 0.92, 14))
+
+
+def _cream_jar():
+    """Its spout is at (-34, -94)."""
+    d = "M-22-40C-26-28-56-30-56 4V92C-56 124 56 124 56 92V4C56-30 26-28 22-40Z"
+    label = path("M-56 14Q0 30 56 14V82Q0 100-56 82Z", tube("#fff3df"), "#e3a72f", 4)
+    label += place(dollop(TURMERIC), 0, 62, 0.66) + place(blossom(PINK), 32, 74, 0.4)
+    stem = rect(-7, -88, 14, 32, STEEL_PAINT, STEEL_LINE, 2)
+    pump = path("M20-88V-104Q20-112 10-112H-24Q-42-110-44-94L-33-92Q-30-99-18-98V-88Z", GOLD_PAINT, GOLD_LINE, 2.5)
+    collar = rect(-26, -64, 52, 28, GOLD_TUBE, GOLD_LINE, 2.5, r=6)
+    collar += line("M-15-58V-42M-5-58V-42M5-58V-42M15-58V-42", GOLD_LINE, 1.2, opacity=0.6)
+    drip = solid("M-39-92C-49-78-46-70-39-70S-29-78-39-92Z", TURMERIC, width=1.5)
+    jar = solid(d, "#5ccfc0", tube) + clipped(label, d) + gleam("M-44 4Q-44-14-26-20")
+    return jar + stem + pump + collar + drip
+
+
+def _powder_box():
+    mirror = ellipse(0, -28, 56, 52, GOLD_PAINT, GOLD_LINE, 2.5)
+    mirror += ellipse(0, -28, 47, 43, linear("#f2fcff", "#a5d8ee", end=(1, 1)), GOLD_LINE, 1.5)
+    mirror += gleam("M-28-22L2-56M-18-10L20-52", 6, 0.8)
+    box = solid("M-66 34V54C-66 88 66 88 66 54V34Z", ROSE, tube)
+    box += along("M-58 58C-36 76 36 76 58 58", circle(0, 0, 2.6, "#ffe28a"), 11)
+    powder = ellipse(0, 34, 56, 20, radial("#fff0e0", "#f6c9a8"), GOLD_LINE, 1.5)
+    stamp = place(petals("none", "#e0a884", 2), 0, 34, (1.2, 0.45))
+    return place(mirror + box + ellipse(0, 34, 66, 27, GOLD_PAINT, GOLD_LINE, 2.5) + powder + stamp, -26)
+
+
+def _powder_puff():
+    rim = oval(0, 0, 46, 42)
+    fluff = along(rim, circle(0, 0, 11.5, "#e79ab4"), 13) + along(rim, circle(0, 0, 10, "#ffeaf1"), 13)
+    pad = path(rim, radial(WHITE, "#ffdbe7", "#ffc2d6", centre=(0.4, 0.35), r=0.7))
+    tufts = faded(along(oval(0, 0, 39, 35), line("M-4 1Q0-4 4 1", "#e79ab4", 1.4), 14), 0.8)
+    band = solid("M-46-6Q0-16 46-6V9Q0-1-46 9Z", ROSE, width=2)
+    bow = both_sides(solid("M0-4C-14-28-34-22-30-4C-32 14-12 16 0-4Z", lighter(ROSE, 0.15), width=2))
+    return fluff + pad + tufts + place(band + bow + place(gem(7, IVORY), 0, -4), turn=-18)
+
+
+def pictures():
+    shower, steamer, tweezers, magnifier = _shower(), _steamer(), _tweezers(), _magnifier()
+    for name, drawing, size in (
+        ("spa_panel_item_1", _soap_dish(), (164, 170)),
+        ("spa_panel_item_1_1", _soap(), (124, 104)),
+        ("spa_move_item_1", place(_soap(), scale=1.15), (142, 120)),
+        ("spa_panel_item_2", place(shower, 6, 2, 0.8), (164, 176)),
+        ("spa_move_item_2", shower, (190, 214)),
+        ("spa_panel_item_3", _eye_pad_tin(), (168, 206)),
+        ("spa_panel_item_4", _turmeric_bowl(), (220, 200)),
+        ("spa_panel_item_4_1", place(mask_brush(TURMERIC), -28, -56, turn=-27), (120, 168)),
+        ("spa_panel_item_6", steamer, (144, 254)),
+        ("spa_move_item_6", steamer, (144, 254)),
+        ("spa_panel_item_7", place(tweezers, scale=0.92, turn=40), (150, 168)),
+        ("spa_move_item_7", place(tweezers, turn=4), (76, 220)),
+        ("spa_panel_item_8", place(magnifier, -20, -58, turn=-18), (170, 244)),
+        ("spa_move_item_8", place(magnifier, -64, -20, turn=-72), (256, 168)),
+        ("spa_panel_item_10", _cucumber_plate(), (304, 144)),
+        ("spa_panel_item_10_1", place(cucumber_slice(), scale=(0.72, 0.64)), (90, 90)),
+        ("char_spa_cucumber", place(cucumber_slice(), scale=1.1), (142, 144)),
+        ("spa_panel_item_12", _cream_jar(), (128, 248)),
+        ("spa_panel_item_13", _powder_box(), (200, 176)),
+        ("spa_panel_item_14", _powder_puff(), (128, 126)),
+        ("spa_Armview_Plate", place(platter(112, 44), -12, 0), (280, 112)),
+    ):
+        yield prop(name, lifted(drawing), size)
