@@ -15,7 +15,7 @@ from kit.svg import (
 )
 
 WATER_LINE = "#2f8fc9"
-TOWEL = "#ffb03a"
+TOWEL = "#b79af5"
 CHROME = linear("#8fa3b8", (0.25, WHITE), (0.6, "#c9d6e3"), "#6f8399", end=(1, 0))
 CHROME_LINE = "#4d6076"
 
@@ -153,19 +153,22 @@ def folded_towel(colour=TOWEL):
 
 
 def hand_towel(colour=TOWEL):
-    """Gathered at the top as if held, about 136 by 150."""
-    behind = "M-8-66C20-70 44-30 64 36C46 52 20 56-6 50Z"
-    front = "M-20-64C-8-74 12-72 20-62C30-24 42 14 44 56C24 68 8 56-10 62C-30 68-48 60-64 48C-56 6-40-36-20-64Z"
-    hem = "M-60 50C-46 61-30 67-10 62C8 56 24 68 42 57"
-    folds = blurred(line("M-8-56Q-24-6-28 56M8-54Q14 0 12 54", darker(colour), 6, opacity=0.5), 3)
-    lights = blurred(line("M-18-48Q-38-4-46 36M0-50Q-4 0-8 40", lighter(colour, 0.7), 6, opacity=0.6), 3)
-    return (
-        towelling(behind, darker(colour, 0.1))
-        + clipped(woven_band("M20 36Q44 34 64 18", width=10), behind)
-        + along(hem, line("M0 0V9", darker(colour, 0.2), 4.4) + line("M0 0V9", IVORY, 2.4), 6.5)
+    """Folded once and hanging from the fold, about 136 by 150."""
+    behind = "M-40-60H44Q56-60 56-46C54-10 58 26 60 58C30 64 0 56-38 60Z"
+    front = "M-42-64Q0-68 46-62C38-58 40-48 40-40C38-14 42 12 41 38C10 44-24 34-57 40C-53 10-57-20-55-50Q-54-63-42-64Z"
+    folds = blurred(line("M-22-52Q-28-10-24 36M14-52Q10-10 16 38", darker(colour), 6, opacity=0.35), 3)
+    lights = blurred(line("M-44-55H30M-40-44Q-44-14-42 8", WHITE, 6, opacity=0.55), 3)
+    tassel = line("M0 0V8", darker(colour, 0.2), 4.6) + line("M0 0V8", IVORY, 2.6)
+    emblem = place(petals(IVORY, darker(colour, 0.2), 2) + circle(0, 0, 9, ROSE), -7, -24, 0.55)
+    return place(
+        along("M-35 59C0 55 30 63 57 58", tassel, 6.5)
+        + towelling(behind, darker(colour, 0.1))
+        + along("M-54 39C-24 33 10 43 38 38", tassel, 6.5)
         + towelling(front, colour)
-        + clipped(lights + woven_band("M-66 28C-46 42-30 47-10 42C8 37 24 47 48 36") + folds, front)
+        + clipped(lights + woven_band("M-62 20C-24 14 10 24 46 18") + folds, front)
         + line(front, outline(colour), 2.5)
+        + emblem,
+        turn=-7,
     )
 
 

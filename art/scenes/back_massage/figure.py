@@ -1,0 +1,193 @@
+"""The bride from above, face down with her cheek on a pillow and her hands tucked under it."""
+
+from kit.colours import (
+    CRIMSON, GOLD_LINE, GOLD_PAINT, GOLD_TRIM, HAIR, HAIR_LINE, IVORY, JADE, ROSE, SKIN, SKIN_DEEP, SKIN_LIGHT,
+    SKIN_LINE, SKIN_SHADE, WHITE, WINE, darker, lighter, outline,
+)
+from kit.curves import along, oval, smooth
+from kit.ornaments import buti, gem, inner_shade, pearls, petals, rosette, solid
+from kit.svg import (
+    around, blurred, both_sides, circle, clipped, ellipse, faded, line, linear, mirrored, motif, path, place, radial,
+)
+from scenes.wash import towelling, woven_band
+
+SPINE = 396
+WRAP = "#ffd9e4"
+SHADOW = "#06343c"
+
+# The right half, from the neck over the arm and down to the hip, measured from the spine.
+_HALF = [
+    (42, 230), (43, 280), (58, 312), (98, 326), (132, 314), (172, 288), (212, 258), (238, 238), (238, 238),
+    (270, 206), (300, 200), (316, 220), (311, 252), (280, 298), (238, 346), (208, 386), (176, 420), (154, 462),
+    (145, 520), (134, 590), (122, 655), (118, 700), (126, 750), (142, 810),
+]
+BODY = smooth(_HALF + [(-x, y) for x, y in reversed(_HALF)], closed=True)
+_FOREARM = smooth(
+    [(90, 128), (150, 140), (205, 155), (262, 176), (304, 202), (312, 240), (270, 262), (228, 238), (186, 208),
+     (140, 186), (84, 174)],
+    closed=True,
+)
+_SKIN_PAINT = radial(SKIN_LIGHT, (0.5, "#f3bf94"), SKIN, centre=(-50, 440), r=400, absolute=True)
+
+
+def skin(d, paint, modelling="", depth=16):
+    """A limb in the shape `d`, with its soft lights and shades kept inside."""
+    return path(d, paint) + clipped(modelling, d) + inner_shade(d, SKIN_DEEP, depth, 0.5) + line(d, SKIN_LINE, 3)
+
+
+def bangle(length, colour):
+    """Seen edge on across a wrist, upright about the origin."""
+    d = f"M0 {-length / 2}Q11 0 0 {length / 2}"
+    return line(d, outline(colour), 9) + line(d, colour, 6) + along(d, circle(0, 0, 1.4, IVORY), 7)
+
+
+def _forearm():
+    bangles = "".join(
+        place(bangle(54 + i, colour), 152 + 8.5 * i, 166 + 3 * i, turn=18)
+        for i, colour in enumerate((GOLD_TRIM, CRIMSON, JADE, CRIMSON, GOLD_TRIM))
+    )
+    light = blurred(line("M196 174L272 202", SKIN_LIGHT, 18), 7)
+    return skin(_FOREARM, SKIN, light, 11) + bangles
+
+
+def _back():
+    blade = "M58 392C44 430 52 486 84 508C104 512 122 484 132 456"
+    hollows = (
+        line("M0 330C-2 440 2 600 0 790", SKIN_SHADE, 13, opacity=0.6)
+        + both_sides(
+            line(blade, SKIN_SHADE, 11, opacity=0.5)
+            + line("M112 334Q138 362 140 404", SKIN_SHADE, 10, opacity=0.45)
+            + line("M176 304Q214 322 222 356", SKIN_SHADE, 9, opacity=0.25)
+            + line("M128 540Q98 620 96 700", SKIN_SHADE, 22, opacity=0.25)
+            + circle(36, 752, 8, SKIN_SHADE, opacity=0.6)
+        )
+        + ellipse(0, 272, 60, 26, SKIN_DEEP, opacity=0.7)
+    )
+    lights = both_sides(
+        ellipse(90, 436, 24, 44, "#ffe2c2", opacity=0.6)
+        + place(ellipse(0, 0, 40, 20, "#ffe2c2", opacity=0.65), 168, 344, turn=-40)
+        + line("M222 288L278 236", "#ffe2c2", 16, opacity=0.5)
+        + line("M30 540Q34 630 28 710", "#ffe2c2", 20, opacity=0.45)
+    )
+    creases = line("M0 420V700", SKIN_DEEP, 2, opacity=0.35) + both_sides(
+        line("M54 446Q60 490 84 504", SKIN_DEEP, 2.4, opacity=0.45)
+        + line("M154 462Q152 440 158 420", SKIN_LINE, 2.2, opacity=0.55)
+        + line("M238 238Q250 230 262 230M296 220Q304 230 300 244", SKIN_LINE, 2.2, opacity=0.55)
+    )
+    return skin(BODY, _SKIN_PAINT, blurred(lights, 10) + blurred(hollows, 6) + creases)
+
+
+def _wrap_beneath():
+    """The towel that she lies in comes up on both sides of her."""
+    side = "M120 440C150 428 176 434 184 456C180 520 168 590 160 650C156 710 168 770 180 830H100Z"
+    folds = line("M168 462Q160 560 144 650M146 690Q146 750 160 800", darker(WRAP, 0.22), 3, opacity=0.6)
+    return both_sides(towelling(side, WRAP) + folds)
+
+
+def _wrap_over():
+    cloth = "M-176 800H176C200 880 204 980 196 1060H-196C-204 980-200 880-176 800Z"
+    roll = "M-166 768C-90 792 90 792 166 768C184 772 190 806 178 820C90 844-90 844-178 820C-190 806-184 772-166 768Z"
+    return (
+        clipped(blurred(line("M-166 768C-90 792 90 792 166 768", SKIN_LINE, 14, opacity=0.55), 5), BODY)
+        + towelling(cloth, WRAP, 20)
+        + towelling(roll, WRAP)
+        + clipped(woven_band("M-190 792C-90 819 90 819 190 792", width=15), roll)
+        + line(roll, outline(WRAP), 2.5)
+    )
+
+
+def _pillow():
+    d = "M-150 48C-80 58 80 58 150 48C140 110 140 210 152 276C80 266-80 266-152 276C-140 210-140 110-150 48Z"
+    tassel = solid("M0 0L-9 26Q0 31 9 26Z", GOLD_TRIM, width=1.5) + circle(0, 2, 6, GOLD_PAINT, GOLD_LINE, 1.5)
+    return (
+        blurred(place(path(d, SHADOW, opacity=0.4), 4, 7), 6)
+        + both_sides(place(tassel, 150, 48, turn=-120) + place(tassel, 152, 276, 0.8, -70))
+        + path(d, radial("#ee5577", CRIMSON, r=0.7))
+        + path(d, buti(scale=0.7), opacity=0.7)
+        + inner_shade(d, WINE, 18, 0.7)
+        + line(d, GOLD_LINE, 9)
+        + line(d, GOLD_TRIM, 6)
+        + along(d, circle(0, 0, 1.8, IVORY), 9)
+    )
+
+
+def _face():
+    d = (
+        "M-60-76C-78-60-85-42-85-24C-85-16-83-12-85-6C-88 4-97 12-99 19C-100 26-92 28-87 30C-86 35-88 39-89 43"
+        "L-84 50L-86 56C-84 62-79 63-79 68C-80 80-74 91-60 92C-36 92-4 76 14 48L50-20L0-84Z"
+    )
+    colour = blurred(
+        ellipse(-42, 32, 22, 17, "#f2707f", opacity=0.5) + ellipse(-56, -9, 17, 8, "#c9708a", opacity=0.5), 5
+    )
+    lashes = "M-66 3l-6 7M-60 5l-4 9M-53 5l-2 10M-46 4l1 10M-40 1l4 9"
+    return (
+        skin(d, radial(SKIN_LIGHT, SKIN, centre=(0.25, 0.45), r=0.6), colour, 7)
+        + path("M-79-24C-66-35-46-35-30-22C-46-29-64-29-78-20Z", HAIR, HAIR, 1)
+        + path("M-72-2C-62 7-46 7-33-5C-46 3-62 3-72-2Z", HAIR_LINE, HAIR_LINE, 2.4)
+        + line(lashes, HAIR_LINE, 1.8)
+        + line("M-88 23Q-81 18-78 24", SKIN_LINE, 2)
+        + path("M-88 40C-82 40-76 46-64 44C-70 54-78 62-85 59Q-89 55-84 50Q-93 45-88 40Z", "#d9375f", WINE, 1.3)
+        + line("M-84 50Q-72 50-63 43", WINE, 1.6)
+        + circle(-79, 17, 2.4, GOLD_PAINT, GOLD_LINE, 0.8)
+    )
+
+
+def _ear():
+    return (
+        path("M2 2C6-14 27-12 27 6C27 20 18 34 9 33C3 32 1 26 2 20", SKIN, SKIN_LINE, 2.2)
+        + line("M9 4C14-5 22 0 20 9Q18 17 12 19Q14 11 8 11", SKIN_DEEP, 2.2)
+        + place(rosette(), 10, 33, 0.3)
+    )
+
+
+def _hair():
+    d = (
+        "M-77-52C-76-88-36-108 8-106C62-104 98-66 98-14C98 30 76 62 48 78C34 70 22 50 18 30L2 10"
+        "C-4-22-38-52-77-52Z"
+    )
+    strands = (
+        "M-68-62C-20-66 20-20 76 0M-56-78C0-84 40-44 82-12M-30-94C24-96 66-60 88-24M-30-46C0-30 30 2 74 12"
+        "M30 34Q52 34 74 22M42 62Q64 52 78 34M16-98Q70-86 90-40"
+    )
+    sheen = blurred(line("M-44-74C0-88 44-66 62-36", "#8a5568", 17, opacity=0.7), 6)
+    return (
+        path(d, linear("#4f2735", HAIR, HAIR_LINE, end=(0.6, 1)), HAIR_LINE, 2.5)
+        + clipped(sheen + line(strands, "#7a4a5c", 1.6, opacity=0.75) + place(line(strands, HAIR_LINE, 2), 0, 6), d)
+        + line("M-6-6C-14 12-4 22-10 38", HAIR, 2.4)
+        + pearls("M-70-60C-30-62 0-40 16-12", 3.4)
+        + place(gem(6), -73, -57)
+    )
+
+
+def _bun():
+    jasmine = motif(place(petals(WHITE, "#c9b79a", 2.5, 6) + circle(0, 0, 6, "#ffe08a"), scale=0.4))
+    coils = around(line("M4-4C22-22 40-6 36 16", "#7a4a5c", 1.8), 7)
+    return (
+        along(oval(0, 0, 46, 50), jasmine, 17)
+        + circle(0, 0, 41, radial("#5c3040", HAIR_LINE, centre=(0.35, 0.3), r=0.7), HAIR_LINE, 2.5)
+        + coils
+        + place(rosette(), scale=0.45)
+        + place(petals(lighter(ROSE, 0.2), WINE, 2, 5) + place(petals(ROSE, WINE, 3, 5), 0, 0, 0.6, 36), -22, -46, 0.6)
+    )
+
+
+def _head():
+    shadow = blurred(ellipse(8, 4, 98, 104, "#3a0016", opacity=0.45), 8)
+    return shadow, _face() + _hair() + _ear() + place(_bun(), 104, 8)
+
+
+def bride():
+    silhouette = path(BODY, SHADOW) + both_sides(path(_FOREARM, SHADOW) + line("M150 460Q120 650 160 900", SHADOW, 70))
+    head_shadow, head = (place(part, -2, 168, 1.1, 6) for part in _head())
+    return place(
+        faded(blurred(place(silhouette, 7, 10), 8), 0.4)
+        + _forearm()
+        + mirrored(_forearm())
+        + _pillow()
+        + head_shadow
+        + _wrap_beneath()
+        + _back()
+        + _wrap_over()
+        + head,
+        SPINE,
+    )

@@ -1,0 +1,69 @@
+"""The massage table from above, on a teak floor between lamps and flowers."""
+
+import random
+
+from kit.colours import GOLD_TRIM, IVORY, TEAL, darker, mix
+from kit.curves import along, smooth
+from kit.ornaments import inner_shade, jali, paisley
+from kit.picture import HEIGHT, WIDTH
+from kit.svg import blurred, circle, faded, line, linear, path, place, radial, rect, shadowed
+
+from .figure import SPINE
+from .furnishings import diya, flower_bowl, frangipani, frond, strewn_petals
+
+SHEET = "#5dbdb6"
+
+
+def _floor():
+    chance = random.Random(4)
+    boards = ""
+    for x in range(0, WIDTH, 48):
+        y = -chance.uniform(0, 260)
+        while y < HEIGHT:
+            wood = mix("#c8915c", "#a96f42", chance.random())
+            grain = "".join(f"M{x + gx} {y + 20:.0f}q{chance.uniform(-9, 9):.0f} 110 0 240" for gx in (11, 24, 37))
+            boards += rect(x, y, 48, 290, wood, "#7d4c2a", 2) + line(grain, darker(wood, 0.12), 1.2)
+            y += 290
+    return boards
+
+
+def _table_outline(inset):
+    """It widens at the head, where the elbows rest."""
+    half = [(120, 14), (250, 34), (322, 110), (342, 220), (318, 330), (268, 420), (250, 540), (250, 800), (250, 1100)]
+    half = [(x - inset, y + inset * max(0, 1 - y / 220)) for x, y in half]
+    return smooth([(SPINE + x, y) for x, y in half] + [(SPINE - x, y) for x, y in reversed(half)], closed=True)
+
+
+def _table():
+    frame, mattress, border = _table_outline(-10), _table_outline(2), _table_outline(24)
+    return (
+        blurred(place(path(frame, "#2a1004", opacity=0.55), 8, 12), 10)
+        + path(frame, linear("#8a4f2c", "#5e3018"), "#40200e", 3)
+        + along(_table_outline(-4), circle(0, 0, 2.4, GOLD_TRIM), 14)
+        + path(mattress, radial("#93dcd2", SHEET, centre=(0.45, 0.4), r=0.6))
+        + path(mattress, jali(opacity=0.22, scale=0.7))
+        + line(border, GOLD_TRIM, 30, opacity=0.9)
+        + line(border, "#2b9296", 25)
+        + faded(along(border, place(paisley(IVORY), scale=0.3, turn=70), 26), 0.85)
+        + inner_shade(mattress, TEAL, 10, 0.5)
+        + line(mattress, TEAL, 2.5)
+    )
+
+
+def room():
+    plants = "".join(
+        place(frond(length), x, y, turn=turn)
+        for x, y, length, turn in ((790, -10, 200, -140), (-20, -10, 190, 130), (790, 560, 210, -30), (-20, 560, 200, 14))
+    )
+    flowers = "".join(
+        place(frangipani(), x, y, size, turn)
+        for x, y, size, turn in ((196, 700, 0.66, 10), (598, 520, 0.6, 40), (596, 752, 0.5, 0), (104, 440, 0.6, 20))
+    )
+    lamps = "".join(place(diya(), x, y) for x, y in ((712, 560), (84, 590), (706, 800)))
+    bowls = place(flower_bowl(), 36, 742) + place(flower_bowl(), 756, 680, 0.85)
+    petals = strewn_petals(
+        ((200, 500), (186, 548), (208, 612), (190, 764), (590, 600), (606, 650), (584, 690), (610, 462), (178, 110),
+         (208, 84), (600, 92), (628, 124), (690, 470), (118, 520)),
+        seed=2,
+    )
+    return _floor() + shadowed(plants + bowls) + lamps + _table() + shadowed(flowers + petals, 2, 3)
