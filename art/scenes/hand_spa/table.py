@@ -1,0 +1,163 @@
+"""The manicure table seen from above, the cushion and the soaking bowl."""
+
+import random
+
+from kit.colours import (
+    AQUA, CRIMSON, GOLD, GOLD_LINE, GOLD_PAINT, GOLD_TRIM, IVORY, JADE, PINK, ROSE, TEAL, WHITE, WINE,
+    ball, darker, lighter, outline,
+)
+from kit.curves import along, oval
+from kit.ornaments import (
+    PETAL, beaded_border, buti, gleam, inner_shade, jali, leaf, marigold, paisley, pearl, petals, rosette, solid,
+)
+from kit.picture import HEIGHT, WIDTH, backdrop, cut, prop
+from kit.svg import (
+    around, blurred, both_sides, circle, clipped, ellipse, faded, line, linear, masked, motif, path, place, radial,
+    rect, shadowed,
+)
+
+from ..wash import terry
+from .anatomy import AXIS
+
+BOWL = (AXIS, 548)
+WATER_RADII = (326, 228)
+
+
+def rose_petal():
+    d = "M-2 16C-12 10-18-2-13-10C-8-18 8-17 13-10C18 0 8 6-2 16Z"
+    return motif(solid(d, ROSE, width=1.2) + gleam("M-9-7Q-11 0-6 5", 2, 0.45))
+
+
+def jasmine():
+    return motif(petals(IVORY, "#d9bfa0", 1.6, 5) + circle(0, 0, 6, GOLD))
+
+
+def _diya():
+    dish = around(place(path(PETAL, GOLD_PAINT, GOLD_LINE, 1.5), 0, -17), 12)
+    dish += circle(0, 0, 31, ball("#c8642d"), "#7d3712", 2)
+    flame = path("M0 6C-13 0-6-14 0-27C6-14 13 0 0 6Z", linear("#ffb02e", "#fff7c2"), "#f07d12", 1)
+    glow = circle(0, -6, 46, radial((0, "#ffd060", 0.55), (1, "#fff3b0", 0)))
+    return dish + circle(0, 0, 22, "#8f3510", "#8d4516", 2) + glow + flame
+
+
+def _henna_cone():
+    d = "M0 78L-17-56Q0-72 17-56Z"
+    stripes = "".join(line(f"M-20 {y}L20 {y - 14}", GOLD, 4) for y in range(-44, 60, 17))
+    return solid(d, JADE, width=2) + clipped(stripes, d) + gleam("M-8-48L-2 30", 3, 0.5)
+
+
+def _flowers():
+    greens = "".join(place(leaf(), turn=turn, scale=0.95) for turn in (20, 130, 250))
+    return greens + place(marigold(), 16, 8, 0.85) + place(marigold(), -22, -12, 0.7) + place(jasmine(), -14, 30, 0.5)
+
+
+def _table():
+    rng = random.Random(7)
+    veins = "".join(
+        line(f"M-20 {y}C200 {y + rng.randint(-90, 40)} 420 {y + rng.randint(0, 160)} 790 {y - 120}", "#d9a99c", 2.5)
+        for y in range(60, 1200, 130)
+    )
+    marble = rect(0, 0, WIDTH, HEIGHT, radial("#fff0e4", "#f0c3b8", r=0.75)) + faded(blurred(veins, 1.5), 0.4)
+    runner = (
+        shadowed(rect(96, -20, 564, HEIGHT + 40, linear("#e58aa0", "#f3adb8", "#e0819a", end=(1, 0))), 4, 0, 0.25)
+        + rect(96, 0, 564, HEIGHT, jali(WHITE, 0.3, 0.8))
+        + both_sides(beaded_border(f"M106 -10V{HEIGHT + 10}", 20, "#ecc06a", "#c45a76"), AXIS)
+    )
+    strewn = ((150, 900, 20), (600, 960, 100), (300, 980, 200), (470, 890, 300), (330, 190, 60), (428, 30, 150))
+    things = (
+        place(_diya(), AXIS, 118)
+        + place(_flowers(), 712, 52)
+        + place(_henna_cone(), 700, 178, 0.8, 24)
+        + place(_henna_cone(), 730, 172, 0.8, 10)
+        + place(_flowers(), 50, 940, turn=80)
+        + place(_flowers(), 720, 930, turn=200)
+        + "".join(place(rose_petal(), x, y, 0.9, turn) for x, y, turn in strewn)
+        + place(jasmine(), 424, 196, 0.5)
+        + place(jasmine(), 334, 38, 0.45)
+    )
+    return marble + runner + shadowed(things, 3, 4, 0.28)
+
+
+def _tassel():
+    skirt = "M-8 14C-14 26-17 38-17 50Q0 57 17 50C17 38 14 26 8 14Z"
+    threads = line("M-4 20L-9 50M0 20V52M4 20L9 50", GOLD_LINE, 1, opacity=0.6)
+    return path(skirt, GOLD_PAINT, GOLD_LINE, 1.6) + threads + circle(0, 8, 11, ball(CRIMSON), WINE, 1.6)
+
+
+def _cushion():
+    d = "M-338-262C-170-292 150-292 316-262C352-120 352 130 316 264C150 296-170 296-338 264C-374 130-374-120-338-262Z"
+    panel = (
+        "M-304-230C-160-254 140-254 282-230C310-110 310 120 282 232"
+        "C140 258-160 258-304 232C-332 120-332-110-304-230Z"
+    )
+    velvet = radial("#1fa3a6", (0.6, "#12808c"), TEAL, centre=(0.42, 0.42), r=0.62)
+    corners = ((-338, -262, 150), (316, -262, 210), (316, 264, -35), (-338, 264, 35))
+    folds = "".join(
+        place(line("M-8-14Q-22-60-44-100M8-14Q20-64 36-110", "#053e4c", 7), x, y, turn=turn) for x, y, turn in corners
+    )
+    medallion = around(place(paisley(darker(TEAL, 0.1)), 0, -62, 0.72), 8) + place(rosette(), scale=0.9)
+    return (
+        shadowed("".join(place(_tassel(), x, y, 0.9, turn) for x, y, turn in corners) + path(d, velvet), 8, 10, 0.4)
+        + path(panel, buti("#8fe0d6", 1.1), opacity=0.3)
+        + place(faded(medallion, 0.9), -11, 150, 0.85)
+        + faded(blurred(folds, 4), 0.5)
+        + line(panel, GOLD_TRIM, 3)
+        + along(panel, line("M-9 0C-9 13 9 13 9 0", GOLD_TRIM, 2) + circle(0, 4, 2, GOLD), 18)
+        + inner_shade(d, "#032f3c", 26, 0.55)
+        + line(d, GOLD_LINE, 12)
+        + line(d, GOLD_TRIM, 9)
+        + along(d, line("M-2-3.5L2 3.5", "#fff2b0", 2), 8)
+    )
+
+
+def _bowl():
+    """A brass urli, wide enough to hide the cushion, on a folded towel."""
+    rx, ry = WATER_RADII
+    towel = rect(-384, -344, 780, 690, linear("#fffafb", "#fbdde4"), "#d9a5ae", 3, r=26)
+    towel += rect(-384, -344, 780, 690, terry("#fbdde4"), r=26)
+    hems = "".join(line(f"M-380 {y}H392", PINK, 7) + line(f"M-380 {y + 11}H392", GOLD, 3) for y in (-322, 306))
+    scallops = along(oval(0, 0, rx + 34, ry + 42), circle(0, 0, 19, GOLD_PAINT, GOLD_LINE, 2), 33, follow=False)
+    brass = linear("#fff2b0", (0.35, GOLD), (0.7, "#d9982a"), "#f6cf6a", end=(1, 1))
+    water = oval(0, 0, rx, ry)
+    engraving = place(around(place(line(PETAL, WHITE, 1.2), 0, -14), 12) + petals("none", WHITE, 1), scale=(5, 3.6))
+    return (
+        shadowed(towel, 5, 5, 0.25)
+        + hems
+        + shadowed(scallops + path(oval(0, 0, rx + 36, ry + 44), brass, GOLD_LINE, 2.5), 9, 12, 0.4)
+        + along(oval(0, 0, rx + 23, ry + 30), circle(0, 0, 5, ball(CRIMSON), GOLD_LINE, 1) + place(pearl(3), 13, 0), 26)
+        + path(oval(0, -2, rx + 10, ry + 17), linear("#8d5a10", GOLD), GOLD_LINE, 2)
+        + path(water, radial(lighter(AQUA, 0.45), AQUA, "#1b8fa3"), outline(AQUA), 2)
+        + faded(engraving, 0.18)
+        + inner_shade(water, TEAL, 18)
+    )
+
+
+def _water():
+    """Lies over the hands: clear at the wrists, deepening towards the fingertips."""
+    x, y = BOWL
+    surface = oval(x, y, *WATER_RADII)
+    waterline = "M40 420Q100 396 130 420Q215 462 330 412Q378 386 426 412Q541 462 626 420Q656 396 716 420"
+    depth = path(waterline + "V800H40Z", linear((0, "#e4fbff", 0.4), (0.25, "#a8e6ff", 0.2), (1, "#6fd0ff", 0.2)))
+    rings = "M104 446Q210 500 340 440M92 478Q130 506 176 514M226 520Q296 516 352 480M110 700Q200 756 300 730"
+    ripples = both_sides(line(rings, WHITE, 2.5), AXIS)
+    fade = rect(0, 0, WIDTH, HEIGHT, "#000") + blurred(both_sides(ellipse(215, 580, 175, 230, WHITE), AXIS), 10)
+    floating = (
+        place(marigold(), AXIS, 640, 0.95)
+        + "".join(place(rose_petal(), *spot, 1.1, 70 * i) for i, spot in enumerate(
+            ((330, 590), (432, 596), (322, 728), (446, 724), (82, 520), (674, 516), (AXIS, 356), (392, 756))
+        ))
+        + "".join(place(jasmine(), *spot, 0.52) for spot in ((350, 694), (416, 684), (298, 640), (458, 650)))
+    )
+    bubbles = "".join(
+        circle(bx, by, r, WHITE, WHITE, 1.4, fill_opacity=0.25)
+        for bx, by, r in ((120, 640, 7), (226, 672, 5), (300, 520, 8), (470, 552, 6), (536, 668, 7), (642, 630, 5))
+    )
+    sheet = masked(depth + line(waterline, WHITE, 4, opacity=0.75) + faded(ripples, 0.5), fade)
+    return clipped(sheet, surface) + bubbles + shadowed(floating, 3, 5, 0.22)
+
+
+def pictures():
+    yield backdrop("Hv_Background1", _table())
+    yield prop("Hv_Pillow", _cushion(), (790, 660))
+    yield backdrop("Hv_Background2", place(_bowl(), *BOWL))
+    yield cut("Hv_WaterInBowl", _water(), (384, 512), (680, 560))
