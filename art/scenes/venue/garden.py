@@ -1,0 +1,184 @@
+"""The palace garden at sunset, with its terrace and the couple's seat."""
+
+import math
+import random
+
+from kit.colours import CRIMSON, GOLD, GOLD_LINE, GOLD_PAINT, GOLD_TRIM, IVORY, PINK, WHITE, darker, lighter, volume
+from kit.curves import along, stations
+from kit.ornaments import buti, inner_shade, pearls, rosette, solid
+from kit.svg import blurred, both_sides, circle, ellipse, faded, line, linear, motif, path, place, radial, rect
+
+from .blooms import ORANGE_MARIGOLD, YELLOW_MARIGOLD, greenery, jasmine, leaf, posy, rose, strewn
+from .ground import STEPS_FOOT, Floor, in_perspective, on_aisle
+
+STONE, STONE_LINE = "#f7e3cb", "#cfa888"
+LAWN = "#7cc276"
+
+
+def sky():
+    wash = rect(-400, 0, 800, 480, linear("#6fc3dd", (0.35, "#b9e2e6"), (0.62, "#ffe6cf"), "#ffbfa6"))
+    sun = circle(0, 330, 300, radial((0, "#fffbe0", 0.9), (1, "#fffbe0", 0)))
+    cloud = path("M-70 12C-78-6-54-14-42-8C-38-32 0-36 10-14C26-26 52-16 50-2C72-6 80 8 72 12Z", WHITE)
+    clouds = "".join(place(cloud, *spot) for spot in ((-250, 70, 1.2), (270, 110, 1), (-95, 215, 0.7), (120, 180, 0.6)))
+    return wash + sun + blurred(faded(clouds, 0.75), 1.5)
+
+
+def dome(fill, edge):
+    """An onion dome, 100 wide, that stands on the origin."""
+    bulb = path("M-40 0C-66-34-34-62-12-76Q-2-83 0-92Q2-83 12-76C34-62 66-34 40 0Z", fill, edge, 2)
+    ribs = line("M-20 0C-36-36-14-62-2-84M20 0C36-36 14-62 2-84M0 0V-84", edge, 1.4, opacity=0.5)
+    finial = line("M0-90V-114", GOLD_TRIM, 3) + circle(0, -98, 5, GOLD_TRIM)
+    return motif(finial + bulb + ribs + rect(-46, -3, 92, 9, fill, edge, 2, r=4))
+
+
+def pointed_arch(half, height):
+    """The outline of a doorway that stands on the origin."""
+    spring = -height + 1.3 * half
+    side = f"{spring - 0.8 * half} "
+    return (
+        f"M{-half} 0V{spring}C{-half} {side}{-0.3 * half} {spring - 0.9 * half} 0 {-height}"
+        f"C{0.3 * half} {spring - 0.9 * half} {half} {side}{half} {spring}V0Z"
+    )
+
+
+def palace():
+    wall, edge, dark = linear("#fff1e6", "#f6c9bd", end=(1, 0.6)), "#e3aba6", "#e2a9ab"
+    cap = dome(wall, edge)
+    window = path(pointed_arch(7, 28), dark)
+    tower = rect(-13, -130, 26, 130, wall, edge, 1.2) + place(cap, 0, -132, 0.34) + place(window, 0, -96, 0.9)
+    tower += rect(-18, -92, 36, 5, wall, edge, 1, r=2)
+    wing = rect(0, -72, 190, 72, wall, edge, 1.2) + along("M4-74H186", circle(0, 0, 3.5, wall, edge, 1), 9)
+    wing += along("M72-32H152", window, 20) + place(tower, 178, 0)
+    wing += rect(74, -96, 44, 24, wall, edge, 1.2) + along("M84-74H108", place(window, scale=0.6), 12)
+    wing += place(cap, 96, -98, 0.52)
+    hall = place(cap, 0, -112, 1.02) + rect(-54, -108, 108, 108, wall, edge, 1.2)
+    hall += path(pointed_arch(30, 96), dark, WHITE, 3) + path(pointed_arch(16, 62), "#d5969f")
+    return place(both_sides(wing) + hall, 0, 432)
+
+
+def bush(rx, ry, colour, blossom=None, seed=0):
+    """A mass of leaves around the origin, lit from the upper left."""
+    chance = random.Random(seed)
+    body = ellipse(0, 0, rx, ry, darker(colour, 0.22))
+    shades = [darker(colour, 0.2), darker(colour, 0.08), colour, lighter(colour, 0.14), lighter(colour, 0.28)]
+    sprig = "M0 6C-14 4-16-6-14-8Q-7-8-4-4Q-5-12 0-15Q5-12 4-4Q7-8 14-8C16-6 14 4 0 6Z"
+    sprigs = [motif(path(sprig, shade, darker(shade, 0.1), 0.8)) for shade in shades]
+    count = round(rx * ry / 26)
+    flowers = ""
+    for i in range(count, 0, -1):
+        reach, angle = math.sqrt(i / count), 2.4 * i
+        x, y = reach * math.cos(angle), reach * math.sin(angle)
+        light = min(4, max(0, round(2 - 0.9 * x - 1.6 * y + chance.uniform(-0.7, 0.7))))
+        body += place(sprigs[light], x * rx, y * ry, chance.uniform(0.8, 1.15), math.degrees(angle) + 90)
+        if blossom and i % 5 == 0:
+            flowers += place(blossom, x * rx, y * ry, chance.uniform(0.15, 0.24), i * 31)
+    return motif(body + flowers)
+
+
+def trees():
+    trunk = "M322 470C330 400 326 340 290 280L302 272C318 296 330 316 338 336C342 300 352 270 368 250L378 258"
+    trunk = solid(trunk + "C356 310 354 400 362 470Z", "#a5795a", width=2)
+    crown = bush(72, 52, "#62b583", jasmine("#ffc2d6"), 1)
+    crowns = "".join(place(crown, *spot) for spot in ((372, 150), (300, 205), (385, 235), (268, 275, 0.8), (345, 290)))
+    far = bush(60, 44, "#9bcfa6", seed=2)
+    return "".join(place(far, x, y) for x, y in ((235, 390), (310, 372), (385, 385))) + trunk + crowns
+
+
+def balustrade():
+    post = path("M-4 0C-11-10-7-18-3-24V-32H3V-24C7-18 11-10 4 0Z", volume(STONE), STONE_LINE, 1.2)
+    rails = "".join(rect(-400, y, 800, 9, volume("#fff4e4"), STONE_LINE, 1.2) for y in (452, 490))
+    return along("M-396 492H396", post, 18) + rails
+
+
+def terrace():
+    face, tread = linear("#e9c7a8", "#f3d9bf"), linear("#fff7ea", "#fbead6")
+    flower = place(jasmine("#f6cfc0", GOLD_TRIM), scale=0.15)
+    drawing = path("M-262 500H262L306 566H-306Z", linear("#f0d8c0", "#fff7ea"), STONE_LINE, 1.5)
+    for half, top in ((306, 566), (322, 590)):
+        drawing += rect(-half, top, 2 * half, 18 if top > 566 else 16, face, STONE_LINE, 1.5)
+        drawing += along(f"M{14 - half} {top + 9}H{half - 14}", flower, 22)
+    shadow = blurred(rect(-326, STEPS_FOOT - 8, 652, 14, "#4a5a3a", opacity=0.35), 4)
+    return shadow + drawing + path("M-306 582H306L322 590H-322Z", tread, STONE_LINE, 1.5)
+
+
+def lawn():
+    floor, chance = Floor(in_perspective), random.Random(4)
+    grass = rect(-400, 470, 800, 560, linear("#a4d68a", LAWN, "#58ab68"))
+    grass += "".join(floor.strip(-900, 900, WHITE, v, v + 70, opacity=0.08) for v in range(0, 1300, 140))
+    tuft = motif(line("M-6 0Q-7-6-11-9M0 0V-12M5 0Q6-6 10-9", "#3f9458", 1.6, opacity=0.6))
+    for _ in range(150):
+        x, y = chance.uniform(-390, 390), chance.uniform(520, 1024)
+        grass += place(tuft if chance.random() < 0.75 else place(jasmine(), scale=(0.17, 0.13)), x, y, y / 850)
+    return grass
+
+
+def paving():
+    """Wide enough for both pairs of pillars to stand on."""
+    floor = Floor(in_perspective)
+    drawing = floor.strip(-262, 262, "#ecc9a8", stroke=STONE_LINE, width=2)
+    for row, v in enumerate(range(-20, 670, 46)):
+        for column, u in enumerate(range(-250, 250, 50)):
+            tone = STONE if (row + column) % 2 else "#f3d3bb"
+            drawing += floor.strip(u, u + 50, tone, v, v + 46, stroke="#e2bd9e", width=1.2)
+            if (row + column) % 2:
+                drawing += floor.stamp(faded(jasmine("#f0c0ac", "#f0c0ac"), 0.45), u + 25, v + 23, 0.36)
+    return drawing
+
+
+def oil_lamp():
+    glow = circle(0, -20, 30, radial((0, "#fff3a8", 0.9), (1, "#fff3a8", 0)))
+    flame = path("M0-36C9-24 8-13 0-11C-8-13-9-24 0-36Z", linear("#ff9a1f", "#fff3a8"), "#f07d12", 1)
+    bowl = solid("M-21-12Q0-6 21-12C19 6-19 6-21-12Z", "#d9703a", width=1.5) + line("M-14-5Q0 1 14-5", GOLD, 2)
+    return motif(ellipse(2, 1, 19, 4, "#6a4020", opacity=0.25) + glow + flame + bowl)
+
+
+def aisle_lamps():
+    return "".join(
+        place(oil_lamp(), x, y, y / 1000) for x, y in (in_perspective(166, v) for v in (500, 380, 280, 195))
+    )
+
+
+def flower_beds():
+    far = bush(46, 28, "#4fa872", rose(PINK), 5)
+    near = bush(70, 44, "#3f9c66", rose("#ff7fa6"), 6)
+    return place(far, 345, 520) + place(far, 368, 572, 1.15) + place(near, 378, 1010, 1.3)
+
+
+def fairy_lights():
+    wire = "M400 20Q300 110 150-6"
+    bulb = circle(0, 6, 13, radial((0, "#fff8c0", 0.9), (1, "#fff8c0", 0))) + circle(0, 6, 4.5, "#fff3a8", GOLD_TRIM, 1)
+    return line(wire, "#8a7a6a", 1.3) + along(wire, bulb, 26, follow=False)
+
+
+def garden():
+    hedge = "".join(place(bush(54, 26, "#6fb98a", seed=3), x, y) for x, y, _ in stations("M-380 455H380", 76))
+    return on_aisle(
+        sky() + palace() + lawn() + both_sides(trees()) + hedge + balustrade() + paving() + terrace()
+        + both_sides(flower_beds() + aisle_lamps() + fairy_lights())
+    )
+
+
+def love_seat():
+    """Stands on the terrace, between the far pillars."""
+    back = "M-92 520C-112 470-88 440-56 448C-44 424-16 426 0 414C16 426 44 424 56 448C88 440 112 470 92 520Z"
+    buttons = "".join(
+        circle(x, y, 2.4, GOLD) for y, xs in ((452, (-16, 16)), (470, (-64, -32, 0, 32, 64)), (488, (-48, -16, 16, 48)))
+        for x in xs
+    )
+    velvet = path(back, volume("#e0356a")) + inner_shade(back, "#7a0c30", 10) + buttons
+    frame = line(back, GOLD_LINE, 12) + line(back, GOLD, 9) + pearls(back, 2.2) + place(rosette(), 0, 412, 0.5)
+    leg = path("M78 538C92 546 80 554 92 562H102C98 552 108 546 104 536Z", GOLD_PAINT, GOLD_LINE, 1.5)
+    arm = path("M84 536V504C82 482 114 480 114 500C114 510 104 512 106 536Z", GOLD_PAINT, GOLD_LINE, 1.5)
+    arm += place(rosette(), 99, 498, 0.33)
+    pillow = "M-19-17Q0-22 19-17Q23 0 19 17Q0 22-19 17Q-23 0-19-17Z"
+    pillow = place(solid(pillow, IVORY, width=1.2) + path(pillow, buti(CRIMSON, 0.4)), 62, 499, 0.95, 14)
+    seat = rect(-90, 512, 180, 22, volume("#ee4d7c"), darker(CRIMSON), 1.5, r=10)
+    seat += rect(-104, 531, 208, 11, GOLD_PAINT, GOLD_LINE, 1.5, r=5)
+    swag = strewn("M0 538Q42 566 86 538", (ORANGE_MARIGOLD, YELLOW_MARIGOLD), 0.22, 10)
+    sprays = greenery("M22 420Q56 426 84 446", 0.36, 10)
+    sprays += strewn("M26 420Q56 426 84 446", (rose(PINK), jasmine()), 0.32, 15)
+    shadow = blurred(ellipse(4, 559, 112, 7, "#6a4020", opacity=0.35), 3)
+    knot = place(posy((rose(PINK), jasmine())), 0, 538, 0.32) + place(leaf(), 0, 546, 0.3, 180)
+    return on_aisle(
+        shadow + velvet + frame + both_sides(leg + sprays) + seat + both_sides(pillow + arm + swag) + knot
+    )
