@@ -1,0 +1,133 @@
+"""The level map: a garden path that climbs past ten sights to the palace. Positions are the map's, y up."""
+
+import random
+
+from kit.colours import AQUA, GOLD, GOLD_TRIM, IVORY, PINK, ROSE, SAFFRON, WHITE
+from kit.curves import along, stations
+from kit.ornaments import PETAL, marigold
+from kit.picture import HEIGHT, WIDTH, cut, on_screen, prop
+from kit.svg import both_sides, circle, ellipse, line, linear, motif, path, pattern, place, radial, rect
+
+from . import landmarks
+from .animals import elephant, swan
+from .buildings import MARBLE, STONE_LINE, dome, palace
+from .festive import cloud, diya, firework, glow, rangoli
+from .plants import FOLIAGE, banana_plant, blossom, bush, clump, cypress, lily_pad, lotus, mango, meadow, tree
+
+LAWN = "#9ed67a"
+RIVER_Y = 1964
+PALACE_DOOR = (390, 3930)
+# Where each level's button stands, and the sight across the path from it.
+STOPS = (
+    ((260, 206), landmarks.lotus_pond, (560, 150)),
+    ((551, 595), landmarks.peacock_lawn, (222, 510)),
+    ((240, 975), landmarks.fountain, (556, 880)),
+    ((551, 1356), landmarks.swing, (220, 1256)),
+    ((272, 1734), landmarks.pavilion, (568, 1610)),
+    ((515, 2192), landmarks.band, (214, 2120)),
+    ((285, 2569), landmarks.palanquin, (574, 2480)),
+    ((544, 2948), landmarks.feast, (216, 2850)),
+    ((255, 3333), landmarks.mandap, (560, 3220)),
+    ((524, 3722), landmarks.lamp_circle, (226, 3630)),
+)
+PERIOD = 2 * HEIGHT  # the two lawn tiles alternate
+ROAD_HEIGHT = 4096
+
+
+def _border_plants():
+    """Both hedgerows of one period as (x, y down, drawing), with a gap for the river."""
+    chance = random.Random(4)
+    tall = (tree(FOLIAGE, mango()), cypress(), tree("#f59ab8", blossom()), banana_plant(),
+            tree("#2f9c78", blossom(SAFFRON)))
+    low = (bush(blossom(PINK)), bush(place(marigold(), scale=0.3)), bush(blossom()))
+    for side, (edge, inward) in enumerate(((0, 1), (WIDTH, -1))):
+        for row in range(11):
+            y = 380 + row * 166 + 20 * side
+            yield edge + inward * chance.uniform(2, 24), y, tall[(row + 2 * side) % len(tall)]
+            yield edge + inward * chance.uniform(6, 40), y + 50, place(chance.choice(low), scale=0.8)
+
+
+def lawn():
+    """One period, from y = 0 down. What crosses an end comes back in at the other."""
+    chance = random.Random(2)
+    patches = "".join(
+        ellipse(chance.uniform(0, WIDTH), k * PERIOD / 22, 230, 110, radial((0, shade, 0.7), (1, shade, 0)))
+        for k, shade in enumerate(("#c4ea8e", "#7cc56c") * 11)
+    )
+    layers = (patches, meadow(WIDTH, PERIOD, 420, 1), "".join(place(plant, x, y) for x, y, plant in _border_plants()))
+    shade = linear((0, "#2f8a58", 0.6), (0.2, "#2f8a58", 0), (0.8, "#2f8a58", 0), (1, "#2f8a58", 0.6), end=(1, 0))
+    grass = rect(0, 0, WIDTH, PERIOD, LAWN) + rect(0, 0, WIDTH, PERIOD, shade)
+    return grass + "".join(place(motif(layer), 0, y) for layer in layers for y in (-PERIOD, 0, PERIOD))
+
+
+def _route():
+    points = [on_screen(*stop) for stop, _, _ in STOPS]
+    d = "M{} {}".format(*points[0])
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        d += f"C{x0} {y0 - 250} {x1} {y1 + 250} {x1} {y1}"
+    (x0, y0), (x1, y1) = points[-1], on_screen(*PALACE_DOOR)
+    return d + f"C{x0 - 90} {y0 - 20} {x1} {y1 + 150} {x1} {y1 + 40}"
+
+
+def paving():
+    d = _route()
+    slabs = pattern(rect(0, 0, 26, 26, "#fbe6c4", "#e6c398", 2), 26, 26, 45)
+    stone = line(d, "#3f8f52", 108, opacity=0.3) + line(d, "#b9805a", 98) + line(d, IVORY, 94) + line(d, slabs, 80)
+    runner = line(d, GOLD_TRIM, 48) + line(d, "#d63a5e", 40) + along(d, blossom(GOLD), 30)
+    chance = random.Random(3)
+    petals = "".join(
+        place(place(path(PETAL, chance.choice((ROSE, SAFFRON, PINK))), 0, chance.choice((-1, 1)) * 32, 0.24, 200 * k),
+              x, y, turn=heading)
+        for k, (x, y, heading) in enumerate(stations(d, 17))
+    )
+    return stone + runner + petals
+
+
+def river():
+    course = "M-20 6C120-24 240 20 384 0S640-22 790 4"
+    water = line(course, "#6db562", 122) + line(course, "#3aa6cf", 106) + line(course, "#6fd2e8", 84)
+    ripples = place(line(course, WHITE, 2.5, stroke_dasharray="26 70", opacity=0.7), 0, -14)
+    banks = "".join(place(along(course, landmarks.PEBBLE, 25), 0, y) for y in (-54, 54))
+    flowers = "".join(place(lily_pad() + place(lotus(), scale=0.55), x, y) for x, y in ((50, 16), (210, 26), (712, 14)))
+    return water + ripples + place(ripples, 44, 34) + banks + flowers + place(swan(), 130, 16, 0.8) + (
+        place(swan(), 620, 14, (-0.8, 0.8))
+    )
+
+
+def bridge_rails():
+    post = rect(-6, -26, 12, 28, MARBLE, STONE_LINE, 1.5, r=3) + place(dome(AQUA), 0, -26, 0.17)
+    rails = ("M268 20Q326-44 412-50", "M378 62Q440 2 522-10")
+    return "".join(
+        place(line(d, STONE_LINE, 10) + line(d, IVORY, 7), 0, -16) + along(d, post, 40, follow=False) for d in rails
+    )
+
+
+def road():
+    _, river_y = on_screen(0, RIVER_Y)
+    drawing = place(river(), 0, river_y) + paving() + place(bridge_rails(), 0, river_y)
+    for stop, sight, spot in STOPS:
+        x, y = on_screen(*stop)
+        terrace = circle(0, 0, 104, IVORY, "#b9805a", 1.5) + rangoli()
+        drawing += place(terrace, x, y + 56, (1.26, 0.8)) + place(sight(), *on_screen(*spot))
+    return drawing
+
+
+def palace_grounds():
+    """Brings its own sky, since the lawn runs on behind it."""
+    sky = rect(-400, -320, 800, 410, linear("#6d5fd0", (0.45, "#f08fc0"), (0.85, "#ffd9a0")))
+    clouds = place(cloud(), -270, -90) + place(cloud(), 290, -50, 0.8) + place(glow(300), 0, 0)
+    sparks = place(firework(GOLD), -150, -176, 0.9) + place(firework(WHITE), 170, -186, 0.8)
+    woods = along("M-400 66H400", clump("#4aa878"), 62) + along("M-400 104H400", clump(FOLIAGE), 70)
+    court = path("M-400 112H400V186Q0 236-400 186Z", linear("#f3d3b0", "#fdeed6"), "#b9805a", 2)
+    carpet = path("M-34 140H34L25 214H-21Z", "#d63a5e", GOLD_TRIM, 4)
+    lamps = both_sides(along("M60 202Q220 200 380 184", place(diya(), scale=0.5), 46, follow=False))
+    return sky + clouds + sparks + woods + court + place(palace(), 0, 126, 0.9) + carpet + lamps
+
+
+def pictures():
+    grass = lawn()
+    yield cut("LevelBgNumber2", grass, (WIDTH / 2, HEIGHT / 2), (WIDTH, HEIGHT))
+    yield cut("LevelBgNumber1", grass, (WIDTH / 2, -HEIGHT / 2), (WIDTH, HEIGHT))
+    yield cut("level_bg_line", road(), (WIDTH / 2, 2150), (WIDTH, ROAD_HEIGHT))
+    yield prop("LevelItem_1", palace_grounds(), (796, 640))
+    yield prop("LevelItem_2", place(elephant(), -24, 180, 0.8), (270, 400))
