@@ -3,7 +3,7 @@
 from typing import NamedTuple
 
 from kit.colours import IVORY, ball, darker, lighter, outline
-from kit.ornaments import gleam, inner_shade, leaf, solid
+from kit.ornaments import gleam, leaf, solid
 from kit.svg import around, circle, ellipse, line, linear, motif, path, place, radial
 
 BERRY = "M0 40C-18 36-38 4-35-14C-32-34-12-32 0-30C12-32 32-34 35-14C38 4 18 36 0 40Z"
@@ -77,7 +77,7 @@ def _kiwis():
 
 def _bananas():
     d = "M0 0C6 46-34 88-104 82Q-114 86-108 94C-50 134 36 84 12 0Z"
-    one = solid(d, "#ffdb3d", width=2.5) + inner_shade(d, "#e09a10", 6) + line("M6 8C14 66-44 108-104 89", "#d9a514", 2)
+    one = solid(d, "#ffe552", ball, 2.5) + line("M6 8C14 66-44 108-104 89", "#d9a514", 2)
     one += circle(-108, 88, 5, "#6b4420") + gleam("M-14 54Q-34 80-68 88", 4)
     hand = "".join(place(motif(one), turn=turn) for turn in (26, 6, -14))
     return place(hand + solid("M-6 8L-4-16L16-16L18 6Z", "#9ab23c", width=2), 48, -62, 0.98, 2)

@@ -7,10 +7,11 @@ from kit.curves import along, oval, rounded_box
 from kit.ornaments import beaded_border, garland, gleam, jali, petals, rosette, solid
 from kit.picture import cut, on_screen, prop
 from kit.svg import blurred, both_sides, circle, clipped, ellipse, line, linear, path, pattern, place, rect
+from scenes.wash import CHROME, CHROME_LINE, lifted
 
 from .fruits import FRUITS, variant
 from .room import WOOD, shelf
-from .things import STEEL_LINE, STEEL_PAINT, blob, bowl, bowl_back, bowl_front, lifted, paste, platter
+from .things import blob, bowl, bowl_back, bowl_front, paste, platter
 from .tools import mask_brush
 
 CHINA = "#2fb0c4"
@@ -53,8 +54,8 @@ def _mixing_bowl(part):
 
 def _blender():
     guard = path("M-9 84C-12 96-27 96-28 118H-16Q-12 108-7 118H7Q12 108 16 118H28C27 96 12 96 9 84Z",
-                 STEEL_PAINT, STEEL_LINE, 2.5)
-    shaft = rect(-7, 14, 14, 76, STEEL_PAINT, STEEL_LINE, 2.5)
+                 CHROME, CHROME_LINE, 2.5)
+    shaft = rect(-7, 14, 14, 76, CHROME, CHROME_LINE, 2.5)
     body = solid("M-26-100C-26-128 26-128 26-100C26-74 19-66 23-40C28-14 22 4 12 22H-12C-22 4-28-14-23-40"
                  "C-19-66-26-74-26-100Z", ROSE, tube)
     band = path("M-25-18Q0-10 25-18L23-6Q0 2-23-6Z", GOLD_TUBE, GOLD_LINE, 1.5)
@@ -68,12 +69,14 @@ def _whirring():
     return shakes + line("M-34 54Q0 72 34 54M-24 42Q0 54 24 42", WHITE, 4, opacity=0.8)
 
 
-def _jug():
+def _jug(tilt=0):
     d = "M-66-70C-40-78 10-66 38-72C26-40 30-30 42-6C62 36 44 72 0 72H-10C-54 72-68 34-50-4C-38-30-38-50-66-70Z"
     handle = "M34-50C84-62 88 10 48 30"
     glass = path(d, linear((0, "#e6f8ff", 0.9), (0.3, WHITE, 0.9), (1, "#bfe6f7", 0.9), end=(1, 0)))
-    water = rect(-70, -24, 140, 100, linear(WATER, "#3fa9ea")) + ellipse(-4, -24, 40, 7, "#d6f4ff", WATER_LINE, 1)
-    water += "".join(circle(x, y, r, "none", WHITE, 1.4) for x, y, r in ((18, 4, 4), (28, 18, 2.5), (8, -8, 2)))
+    level = -24 + tilt * 0.42
+    water = rect(-120, level, 240, 130, linear(WATER, "#3fa9ea")) + rect(-120, level - 3, 240, 7, "#d6f4ff")
+    water += "".join(circle(x, y, r, "none", WHITE, 1.4) for x, y, r in ((18, 14, 4), (28, 26, 2.5), (6, 10, 2)))
+    water = place(water, turn=tilt)
     frieze = along("M-54 34Q-4 60 48 34", place(petals(IVORY, count=6) + circle(0, 0, 9, GOLD_TRIM), scale=0.28), 24)
     lip = "M-66-70C-40-78 10-66 38-72"
     return (
@@ -85,7 +88,7 @@ def _jug():
 
 def _pouring_jug(tilt):
     """Tilts about its spout, which stays over the head of the stream."""
-    return place(place(_jug(), -SPOUT[0], -SPOUT[1]), -88, 20, turn=-tilt)
+    return place(place(_jug(tilt), -SPOUT[0], -SPOUT[1]), -88, 20, turn=-tilt)
 
 
 def _stream(frame):
@@ -102,7 +105,7 @@ def _stream(frame):
 
 
 def _water():
-    surface = ellipse(0, 0, 104, 31, linear((0, "#5cc0f2", 0.7), (1, "#c9f1ff", 0.5)), WATER_LINE, 1.5)
+    surface = ellipse(0, 0, 104, 31, linear((0, "#5cc0f2", 0.6), (0.5, "#c9f1ff", 0.25)), WATER_LINE, 1.5)
     return place(surface + line(oval(0, 0, 66, 18) + oval(0, 0, 32, 8), WHITE, 2, opacity=0.7), 0, 6)
 
 

@@ -1,21 +1,19 @@
 """The spa room behind the bride, and the counter that the tools stand on."""
 
-from kit.colours import (
-    GOLD_LINE, GOLD_PAINT, GOLD_TRIM, GOLD_TUBE, IVORY, WHITE, WINE, darker, lighter, outline, tube,
-)
+from kit.colours import GOLD_LINE, GOLD_PAINT, GOLD_TRIM, GOLD_TUBE, IVORY, WHITE, WINE, darker, lighter, outline, tube
 from kit.curves import along, rounded_box
-from kit.ornaments import beaded_border, buti, gleam, jali, leaf, paisley, petals, solid
+from kit.ornaments import PETAL, beaded_border, buti, gleam, jali, leaf, paisley, petals, solid
 from kit.picture import backdrop, prop
 from kit.svg import (
-    blurred, both_sides, circle, clipped, ellipse, faded, line, linear, path, pattern, place, radial, rect, shadowed,
+    around, blurred, both_sides, circle, ellipse, faded, line, linear, path, pattern, place, radial, rect, shadowed,
 )
 
 from .things import blossom
 
 WOOD = "#b9774a"
 ARCH = (
-    "M128 800V330C104 290 122 240 160 228C150 176 186 136 232 136C242 88 292 66 330 76C346 52 368 44 384 22"
-    "C400 44 422 52 438 76C476 66 526 88 536 136C582 136 618 176 608 228C646 240 664 290 640 330V800Z"
+    "M-14 700V250C-30 200 0 150 44 146C44 96 96 64 146 78C168 34 226 22 266 44C296 14 360 22 384-4"
+    "C408 22 472 14 502 44C542 22 600 34 622 78C672 64 724 96 724 146C768 150 798 200 782 250V700"
 )
 
 
@@ -66,19 +64,28 @@ def _palm():
         )
         fronds += place(line("M0 0V-190", "#2c8f62", 3) + blades, 0, -80, size, turn)
     pot = solid("M-36-92H36L30-78C60-56 50-14 26 0H-26C-50-14-60-56-30-78Z", "#e0a75a", tube, 2)
-    return faded(fronds, 0.9) + pot + along("M-42-48Q0-34 42-48", circle(0, 0, 3.5, IVORY), 12)
+    return faded(fronds, 0.75) + pot + along("M-42-48Q0-34 42-48", circle(0, 0, 3.5, IVORY), 12)
 
 
-def _window():
-    garden = rect(0, 0, 768, 800, linear("#fffbe8", "#ffe9d2", "#d8f1d6"))
-    bushes = blurred("".join(circle(x, 640 + x % 70, 110, "#9bd8ae") for x in range(120, 700, 105)), 14)
-    lattice = rect(0, 0, 768, 800, jali("#d9a878", 0.55, 0.8))
-    frame = line(ARCH, "#5fa9a4", 36) + line(ARCH, IVORY, 30) + along(ARCH, circle(0, 0, 4.5, GOLD_TRIM), 18)
-    return clipped(garden + bushes + lattice + line(ARCH, "#b98c66", 46, opacity=0.3), ARCH) + frame
+def _mandala():
+    ring = around(place(path(PETAL, "#e4f8ef", "#7cc9c0", 0.8), 0, -268, 1.9), 36)
+    ring += circle(0, 0, 286, radial("#fffbe8", "#d4f3e6"), "#e9cf8e", 5) + around(circle(0, 274, 3.5, "#e9cf8e"), 90)
+    lotus = "".join(
+        place(petals(fill, "#e9b9a8", 0.4, 12), scale=size, turn=turn)
+        for fill, size, turn in (("#fde3e0", 7.4, 0), ("#fff3df", 5.6, 15), ("#fbd0d6", 3.6, 0))
+    )
+    return place(faded(ring + lotus + circle(0, 0, 26, "#f6dc96"), 0.85), 384, 400)
+
+
+def _arch():
+    spandrels = ARCH + "H800V-40H-40V700Z"
+    stone = path(spandrels, "#fdeedb") + path(spandrels, jali("#d9a878", 0.5, 0.5))
+    trim = line(ARCH, "#d9a878", 22) + line(ARCH, IVORY, 18) + along(ARCH, circle(0, 0, 3.5, GOLD_TRIM), 15)
+    return blurred(place(line(ARCH, "#2c7f84", 26, opacity=0.35), 0, 10), 7) + stone + trim
 
 
 def _dado_and_floor():
-    tile = rect(1, 1, 62, 62, "#e8f6ef") + place(petals("#8fd0c8", count=4) + circle(0, 0, 5, "#f3c877"), 32, 32, 0.8)
+    tile = rect(1, 1, 62, 62, "#e8f6ef") + place(petals("#b4e0d8", count=4) + circle(0, 0, 5, "#f3c877"), 32, 32, 0.8)
     tiles = rect(0, 704, 768, 128, "#b4d9d0") + rect(0, 704, 768, 128, pattern(tile, 64, 64))
     rail = solid(rounded_box(-10, 692, 788, 16, 4), WOOD, width=2)
     joints = "".join(f"M{384 + i * 90} 832L{384 + i * 170} 1024" for i in range(-4, 5)) + "M0 880H768M0 945H768"
@@ -94,13 +101,14 @@ def _room():
         for colour, x, y in (("#fbc9d6", 30, 394), ("#fff3df", 82, 394), ("#d9c8f2", 56, 350))
     )
     left = place(shelf(150), 44, 420) + towels
-    left += place(shelf(150), 44, 580) + place(_candle(62, "#fff3df"), 30, 580) + place(_candle(38, "#fbc9d6"), 72, 580)
+    left += place(shelf(150), 44, 580) + place(_candle(62, "#fff3df"), 30, 580)
+    left += place(_candle(38, "#fbc9d6"), 72, 580)
     right = place(shelf(150), 724, 420) + place(_flask("#f29ab5"), 692, 420, 0.9) + place(_flask("#b69be6"), 742, 420)
     right += place(shelf(150), 724, 580) + place(_candle(54, "#d9c8f2"), 742, 580)
     right += place(blossom(), 696, 560, 0.7)
-    lanterns = both_sides(place(_lantern(150), 62) + place(_lantern(14), 160, 0, 0.8), 384)
-    palms = both_sides(place(_palm(), 58, 900), 384)
-    return wall + _window() + _dado_and_floor() + left + right + lanterns + palms
+    lanterns = both_sides(place(_lantern(170), 78), 384)
+    palms = both_sides(place(_palm(), 50, 880, 0.8), 384)
+    return wall + _mandala() + lanterns + _arch() + _dado_and_floor() + left + right + palms
 
 
 def _counter():

@@ -6,22 +6,10 @@ import random
 from kit.colours import GOLD_LINE, GOLD_PAINT, GOLD_TRIM, IVORY, WHITE, darker, lighter, outline, tube
 from kit.curves import along, oval, smooth
 from kit.ornaments import gleam, leaf, petals, solid
-from kit.svg import circle, clipped, ellipse, line, linear, motif, path, place, radial, shadowed
+from kit.svg import circle, clipped, ellipse, line, linear, motif, path, place, radial
 
 # The second mask and the face cream leave the same layer on the skin, so both are turmeric and cream.
-TURMERIC = "#ffe28a"
-STEEL_LINE = "#5d6f86"
-STEEL_PAINT = linear("#93a5ba", (0.3, WHITE), (0.6, "#c9d5e2"), "#7d8fa6", end=(1, 0))
-
-
-def lifted(drawing):
-    return shadowed(drawing, blur=2.5, drop=3)
-
-
-def bubble(r):
-    skin = radial((0.55, WHITE, 0.25), (0.85, "#d9f3ff", 0.7), (1, "#ffd9f4", 0.95))
-    one = circle(0, 0, 10, skin, "#8cc4e4", 0.8) + gleam("M-6-2Q-5-6-1-7", 1.8, 0.95)
-    return place(motif(one), scale=r / 10)
+TURMERIC = "#ffe9a3"
 
 
 def lather(puffs):
@@ -81,7 +69,10 @@ def bowl(colour, contents):
 def paste(colour):
     """Fills a bowl."""
     surface = ellipse(0, 6, 94, 30, linear(lighter(colour, 0.2), darker(colour, 0.12)), outline(colour), 1.5)
-    return surface + place(dollop(colour), 0, -8, (1.35, 1))
+    gloss = radial(lighter(colour, 0.5), colour, centre=(0.4, 0.2), r=0.8)
+    heap = path("M-84 8C-70-34 70-34 84 8C60 32-60 32-84 8Z", gloss)
+    swirl = "M-72 4C-56-24 60-26 66 0C60 20-40 22-42 2C-38-12 30-14 32-1C28 8-8 8-10 1"
+    return surface + heap + line(swirl, darker(colour, 0.14), 3.5) + place(gleam(swirl, 2.5, 0.6), -1, -3)
 
 
 def platter(rx, ry):

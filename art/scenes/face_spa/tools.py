@@ -1,45 +1,20 @@
 """The tools on the counter and in the hand. A carried tool's working end lies where the game puts its probe."""
 
-from kit.colours import (
-    AQUA, GOLD_LINE, GOLD_PAINT, GOLD_TUBE, IVORY, PINK, ROSE, VIOLET, WHITE, darker, lighter, outline, tube,
-)
-from kit.curves import along, oval, rounded_box
+from kit.colours import AQUA, GOLD_LINE, GOLD_PAINT, GOLD_TUBE, IVORY, PINK, ROSE, VIOLET, WHITE, lighter, outline, tube
+from kit.curves import along, oval
 from kit.ornaments import gem, gleam, inner_shade, petals, rosette, solid, sparkle
 from kit.picture import prop
 from kit.svg import around, both_sides, circle, clipped, ellipse, faded, line, linear, path, place, radial, rect
+from scenes.wash import CHROME, CHROME_LINE, bubble, lifted, shower, soap
 
-from .things import (
-    STEEL_LINE, STEEL_PAINT, TURMERIC, blossom, bowl, bubble, dollop, lather, lifted, paste, platter, sprig,
-)
+from .things import TURMERIC, blossom, bowl, dollop, lather, paste, platter, sprig
 
 GEL = "#7fdcec"
-
-
-def _soap():
-    side = solid(rounded_box(-50, -24, 100, 58, 24), darker(PINK, 0.1))
-    top = path(rounded_box(-50, -32, 100, 54, 24), linear("#ffd9e6", PINK, end=(0.6, 1)), outline(PINK), 2.5)
-    stamp = ellipse(0, -5, 32, 17, "none", "#e8699a", 2) + place(petals("#e8699a", count=6), 0, -5, (0.55, 0.4))
-    bar = place(side + top + stamp + gleam("M-40-10Q-38-23-22-25", 5, 0.8), turn=-12)
-    foam = lather([(-42, 26, 11), (-27, 32, 12), (-10, 35, 8), (42, -26, 10), (29, -33, 8)])
-    return bar + foam + place(bubble(9), -42, -36) + place(bubble(6), 51, 20)
 
 
 def _soap_dish():
     foam = lather([(-30, -18, 30), (24, -20, 32), (-66, -2, 26), (66, -2, 26), (-30, 10, 28), (22, 12, 30)])
     return place(bowl(AQUA, foam), 0, 2, (0.76, 0.64)) + place(bubble(10), -68, -36) + place(bubble(7), 70, -44)
-
-
-def _shower():
-    """The middle of its face is at (-44, -54)."""
-    hose = "M0 140C0 156-4 166-14 174"
-    hose = line(hose, STEEL_LINE, 17) + line(hose, "#dbe4ee", 13) + along(hose, line("M0-6V6", STEEL_LINE, 1.3), 5)
-    neck = path("M-24 28C-12 48-11 60-11 76H11C11 60 12 48 24 28Z", STEEL_PAINT, STEEL_LINE, 2.5)
-    grip = solid(rounded_box(-15, 66, 30, 76, 13), AQUA, tube, 2.5) + gleam("M-6 80V124", 4)
-    rings = "".join(rect(-16, y, 32, 9, GOLD_TUBE, GOLD_LINE, 1.5, r=4) for y in (62, 136))
-    jets = "".join(around(circle(0, r, 2.8, "#0d6675"), count) for r, count in ((11, 6), (24, 12)))
-    face = circle(0, 0, 44, STEEL_PAINT, STEEL_LINE, 3) + circle(0, 0, 34, radial("#e6fbff", GEL), "#2b98ac", 2)
-    head = face + jets + gleam("M-37-12Q-30-32-10-38", 4, 0.9)
-    return place(hose + neck + grip + rings + head, -44, -54, turn=-38)
 
 
 def eye_pad():
@@ -94,7 +69,7 @@ def _steamer():
 def _tweezers():
     """The tips are at (0, -100)."""
     arm = path("M-1 100C-14 100-14 84-14 60C-16 20-30-20-24-52L-7-102L-3-98L-12-50C-14-16-2 24 0 62Z",
-               STEEL_PAINT, STEEL_LINE, 2.5)
+               CHROME, CHROME_LINE, 2.5)
     grip = solid("M-26-30L-11-30C-9-10-5 10-3 28H-19C-22 8-25-10-26-30Z", ROSE, tube, 2)
     ribs = line("M-22-18H-13M-21-7H-11M-19 4H-9M-18 15H-7", lighter(PINK), 2)
     return both_sides(arm + grip + ribs) + place(rosette(), 0, 80, 0.5)
@@ -138,7 +113,7 @@ def _cream_jar():
     d = "M-22-40C-26-28-56-30-56 4V92C-56 124 56 124 56 92V4C56-30 26-28 22-40Z"
     label = path("M-56 14Q0 30 56 14V82Q0 100-56 82Z", tube("#fff3df"), "#e3a72f", 4)
     label += place(dollop(TURMERIC), 0, 62, 0.66) + place(blossom(PINK), 32, 74, 0.4)
-    stem = rect(-7, -88, 14, 32, STEEL_PAINT, STEEL_LINE, 2)
+    stem = rect(-7, -88, 14, 32, CHROME, CHROME_LINE, 2)
     pump = path("M20-88V-104Q20-112 10-112H-24Q-42-110-44-94L-33-92Q-30-99-18-98V-88Z", GOLD_PAINT, GOLD_LINE, 2.5)
     collar = rect(-26, -64, 52, 28, GOLD_TUBE, GOLD_LINE, 2.5, r=6)
     collar += line("M-15-58V-42M-5-58V-42M5-58V-42M15-58V-42", GOLD_LINE, 1.2, opacity=0.6)
@@ -169,13 +144,13 @@ def _powder_puff():
 
 
 def pictures():
-    shower, steamer, tweezers, magnifier = _shower(), _steamer(), _tweezers(), _magnifier()
+    steamer, tweezers, magnifier = _steamer(), _tweezers(), _magnifier()
     for name, drawing, size in (
         ("spa_panel_item_1", _soap_dish(), (164, 170)),
-        ("spa_panel_item_1_1", _soap(), (124, 104)),
-        ("spa_move_item_1", place(_soap(), scale=1.15), (142, 120)),
-        ("spa_panel_item_2", place(shower, 6, 2, 0.8), (164, 176)),
-        ("spa_move_item_2", shower, (190, 214)),
+        ("spa_panel_item_1_1", soap(), (130, 100)),
+        ("spa_move_item_1", place(soap(), scale=1.1), (144, 112)),
+        ("spa_panel_item_2", shower(), (156, 190)),
+        ("spa_move_item_2", place(shower(), -4, 0, 1.2), (190, 226)),
         ("spa_panel_item_3", _eye_pad_tin(), (168, 206)),
         ("spa_panel_item_4", _turmeric_bowl(), (220, 200)),
         ("spa_panel_item_4_1", place(mask_brush(TURMERIC), -28, -56, turn=-27), (120, 168)),
@@ -191,6 +166,6 @@ def pictures():
         ("spa_panel_item_12", _cream_jar(), (128, 248)),
         ("spa_panel_item_13", _powder_box(), (200, 176)),
         ("spa_panel_item_14", _powder_puff(), (128, 126)),
-        ("spa_Armview_Plate", place(platter(112, 44), -12, 0), (280, 112)),
+        ("spa_Armview_Plate", place(platter(100, 46), -13, 0), (280, 112)),
     ):
         yield prop(name, lifted(drawing), size)
