@@ -16,7 +16,7 @@ from .table import jasmine, rose_petal
 CUTTER_TILT = -62
 
 
-def _cutter(shut):
+def cutter(shut):
     """Seen from the side and a little above, jaws up at (0, -83)."""
     gape = 0 if shut else 6
     lower = f"M6 84C-14 88-20 76-20 60L-27-56C-28-76-18-88{-1 - gape}-90L{-4 - gape}-72C-11-66-10-56-8-46L4 30Z"
@@ -54,16 +54,16 @@ def _finger_bowl():
     )
 
 
-def _polish_bottle(shape, colour):
+def polish_bottle(shape, colour):
     cap = path("M-14-36L-10-92Q0-99 10-92L14-36Z", GOLD_TUBE, GOLD_LINE, 2) + gleam("M-5-86L-7-46", 3)
     return flask(shape, colour) + cap + place(rosette(colour), 0, 5, 0.5)
 
 
 def _polishes():
     return (
-        place(_polish_bottle(FLASKS[2], VIOLET), -50, 26, 0.8, -12)
-        + place(_polish_bottle(FLASKS[1], JADE), 50, 26, 0.8, 12)
-        + place(_polish_bottle(FLASKS[0], CRIMSON), 0, 32, 1.05)
+        place(polish_bottle(FLASKS[2], VIOLET), -50, 26, 0.8, -12)
+        + place(polish_bottle(FLASKS[1], JADE), 50, 26, 0.8, 12)
+        + place(polish_bottle(FLASKS[0], CRIMSON), 0, 32, 1.05)
     )
 
 
@@ -73,8 +73,8 @@ def pictures():
     yield prop("Hv_PanelTool2", lifted(place(soap(), 4, 8)), (140, 116))
     yield prop("Hv_PanelTool3", lifted(place(shower(), 0, -6, 0.92)), (150, 184))
     yield prop("Hv_PanelTool4", lifted(folded_towel()), (156, 124))
-    yield prop("Hv_PanelTool5", lifted(place(_cutter(False), -8, 16, 0.92, -48)), (190, 170))
+    yield prop("Hv_PanelTool5", lifted(place(cutter(False), -8, 16, 0.92, -48)), (190, 170))
     yield prop("Hv_PanelTool6", lifted(place(_finger_bowl(), 0, 8)), (180, 164))
     yield prop("Hv_PanelTool7", lifted(place(_polishes(), 0, 12)), (176, 184))
     for frame in (1, 2):
-        yield prop(f"Hv_NailCutter{frame}", lifted(place(_cutter(frame == 2), turn=CUTTER_TILT)), (220, 164))
+        yield prop(f"Hv_NailCutter{frame}", lifted(place(cutter(frame == 2), turn=CUTTER_TILT)), (220, 164))
