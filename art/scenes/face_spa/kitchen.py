@@ -73,7 +73,7 @@ def _jug(tilt=0):
     d = "M-66-70C-40-78 10-66 38-72C26-40 30-30 42-6C62 36 44 72 0 72H-10C-54 72-68 34-50-4C-38-30-38-50-66-70Z"
     handle = "M34-50C84-62 88 10 48 30"
     glass = path(d, linear((0, "#e6f8ff", 0.9), (0.3, WHITE, 0.9), (1, "#bfe6f7", 0.9), end=(1, 0)))
-    level = -24 + tilt * 0.42
+    level = max(-24, 0.9 * tilt - 54)
     water = rect(-120, level, 240, 130, linear(WATER, "#3fa9ea")) + rect(-120, level - 3, 240, 7, "#d6f4ff")
     water += "".join(circle(x, y, r, "none", WHITE, 1.4) for x, y, r in ((18, 14, 4), (28, 26, 2.5), (6, 10, 2)))
     water = place(water, turn=tilt)
@@ -151,7 +151,7 @@ def _fruit_pictures(number, fruit):
     yield cut(f"spa_mask_panelfruit{number}", standing, (x, y), (2 * half_width + 12, 200))
     yield prop(f"spa_fruit_pieces{number}", lifted(fruit.piece), (78, 82))
     for stage in range(1, 5):
-        yield prop(f"spa_fruitmix_{number}_{stage}", _mix(fruit, stage), (226, 156))
+        yield prop(f"spa_fruitmix_{number}_{stage}", _mix(fruit, stage), (228, 110))
     yield prop(f"spa_panel_item_9{number}", lifted(place(_finished_bowl(fruit), 0, 6, 0.76)), (172, 204))
     yield prop(f"spa_move_item_9{variant(number)}", lifted(_carried_bowl(fruit)), (172, 176))
 

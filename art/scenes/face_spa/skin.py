@@ -116,7 +116,8 @@ def _mask(colour, garnish):
     shine = line("M-104 322Q-70 298-30 296M-152 520Q-130 540-98 536M-4 456V506M-22 682H0", WHITE, 9, opacity=0.6)
     nose = line("M22 450Q14 490 25 526", deep, 8, opacity=0.5) + ellipse(1, 549, 24, 8, deep, opacity=0.6)
     nostrils = both_sides(line("M24 526Q33 540 21 546Q14 542 7 549L0 551", darker(colour, 0.38), 2.8))
-    layers = coat + _brush_marks(colour) + blurred(shine + nose, 3) + garnish + blurred(line(d, deep, 9, opacity=0.55), 3)
+    layers = coat + _brush_marks(colour) + blurred(shine + nose, 3) + garnish
+    layers += blurred(line(d, deep, 9, opacity=0.55), 3)
     return blurred(line(d, "#a8633f", 5, opacity=0.4), 2) + clipped(layers, d) + line(d, deep, 2) + nostrils + brows()
 
 
@@ -174,7 +175,7 @@ def pictures():
     for number, fruit in enumerate(FRUITS, 1):
         mask = close_up(_mask(fruit.colour, _pulp(fruit)))
         yield cut(f"char_spa_facemask3{variant(number, '_')}", mask, (374, 531), MASK_SIZE)
-    yield prop("char_spa_cream", lifted(place(dollop(TURMERIC), 0, 4, 0.8) + place(sparkle(8), 30, -26)), (92, 80))
+    yield prop("char_spa_cream", lifted(place(dollop(TURMERIC), 0, 4, 0.8) + place(sparkle(8), -28, -26)), (92, 80))
 
     yield prop("spa_move_item_31", lifted(place(eye_pad(), -4, 11)), (148, 92))
     yield prop("spa_move_item_32", lifted(mirrored(place(eye_pad(), -4, 16))), (148, 102))

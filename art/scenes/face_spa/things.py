@@ -27,12 +27,11 @@ def blob(rx, ry, seed, wobble=0.08, points=14):
 
 
 def dollop(colour):
-    """A whipped swirl, 100 wide, from y -46 to 30."""
-    d = "M-48 12C-50-2-40-8-32-10C-32-22-20-26-10-28C-2-31 4-36 3-46C18-42 24-32 22-23C32-20 36-13 34-7"
-    d += "C46-4 52 6 47 16C36 34-38 36-48 12Z"
-    paint = linear(lighter(colour, 0.7), colour, darker(colour, 0.1), end=(0.6, 1))
-    folds = line("M-32-10C-22 4 16 6 34-7M-10-28C-12-16 10-14 22-23", darker(colour, 0.16), 2.5)
-    return path(d, paint, darker(colour, 0.28), 2.5) + folds + gleam("M-40 8Q-34 16-20 18M-23-14Q-20-10-14-9", 4, 0.8)
+    """A curl of cream, 100 wide, from y -40 to 30."""
+    d = "M-48 2C-48-22-22-30 0-26C18-23 32-26 38-40C56-22 52 30-6 30C-32 30-48 18-48 2Z"
+    paint = radial(WHITE, lighter(colour, 0.5), colour, centre=(0.35, 0.35), r=0.75)
+    curl = line("M38-30C38 6 6 18-14 14C-32 10-28-10-12-9C-2-8-2 2-10 3", darker(colour, 0.12), 3)
+    return path(d, paint, darker(colour, 0.25), 2.5) + curl + gleam("M-40-2Q-36-18-18-20", 4, 0.9)
 
 
 def blossom(colour=IVORY):
