@@ -9,19 +9,18 @@ import numpy as np
 from scipy.io import wavfile
 from scipy.signal import resample
 
-from dsp import RATE, Sound, band, in_room, samples, unit
+from dsp import RATE, Sound, band, samples, unit
 
 # The synthesiser speaks on one note, so each phrase is given an exclamation's tune: hertz, evenly spaced in time.
 PHRASES = {
-    "amzing": ("Amazing!", (250, 270, 370, 385, 300, 245, 225)),
-    "GOOD_JOB": ("Good job!", (290, 310, 275, 375, 350, 260, 225)),
-    "owsome": ("Awesome!", (300, 375, 380, 320, 270, 240, 230)),
-    "perfect": ("Perfect!", (310, 360, 390, 330, 270, 240, 230)),
-    "Well_Done": ("Well done!", (265, 325, 310, 280, 370, 300, 225)),
-    "MV GREAT CHOICE ": ("Great choice!", (275, 345, 310, 320, 365, 250, 230)),
+    "amzing": ("Amazing!", (215, 230, 320, 330, 260, 210, 195)),
+    "GOOD_JOB": ("Good job!", (250, 265, 235, 320, 300, 225, 195)),
+    "owsome": ("Awesome!", (260, 320, 325, 275, 230, 205, 200)),
+    "perfect": ("Perfect!", (265, 310, 335, 285, 230, 205, 200)),
+    "Well_Done": ("Well done!", (230, 280, 265, 240, 320, 260, 195)),
+    "MV GREAT CHOICE ": ("Great choice!", (235, 295, 265, 275, 315, 215, 200)),
 }
-YOUTH = 1.14  # played this much faster, the voice comes from a smaller throat
-DRAWL = 1.22  # and is then drawn out again, to be easy for a child to follow
+YOUTH = 1.06  # played this much faster, the voice comes from a smaller throat; more than this blurs the words
 # Praise starts together with a chime, and lets the chime's attack pass.
 PAUSE = 0.14
 
@@ -59,10 +58,10 @@ def intoned(speech, tune):
     reach = RATE // 210
     padded = np.pad(speech, (2 * reach, 5 * reach))
     marks, voiced = np.array(list(pulses(padded))).T
-    result = np.zeros(round(len(padded) * DRAWL) + 2 * reach)
+    result = np.zeros(len(padded))
     at = 2 * reach
-    while at < marks[-1] * DRAWL:
-        nearest = np.abs(marks - at / DRAWL).argmin()
+    while at < marks[-1]:
+        nearest = np.abs(marks - at).argmin()
         # Repeating a consonant's noise evenly would make it buzz.
         source = marks[nearest] + (0 if voiced[nearest] else np.random.randint(reach))
         result[at - reach : at + reach] += padded[source - reach : source + reach] * np.hanning(2 * reach)
@@ -73,8 +72,8 @@ def intoned(speech, tune):
 def praise(words, tune):
     spoken = speak(words)
     speech = band(intoned(resample(spoken, round(len(spoken) / YOUTH)), tune), 150, 11000)
-    crisp = unit(speech + 1.2 * band(speech, 2200, 7500))
-    return np.pad(in_room(np.tanh(1.5 * crisp), wet=0.1), (samples(PAUSE), 0))
+    crisp = speech + 0.6 * band(speech, 2200, 7500)
+    return np.pad(crisp, (samples(PAUSE), 0))
 
 
 SOUNDS = [Sound(name, partial(praise, *phrase), -17) for name, phrase in PHRASES.items()]
