@@ -6,12 +6,12 @@ from kit.colours import AQUA, GOLD, GOLD_TRIM, IVORY, PINK, ROSE, SAFFRON, WHITE
 from kit.curves import along, stations
 from kit.ornaments import PETAL, marigold
 from kit.picture import HEIGHT, WIDTH, cut, on_screen, prop
-from kit.svg import both_sides, circle, ellipse, line, linear, motif, path, pattern, place, radial, rect
+from kit.svg import both_sides, ellipse, line, linear, motif, path, pattern, place, radial, rect
 
 from . import landmarks
 from .animals import elephant, swan
 from .buildings import MARBLE, STONE_LINE, dome, palace
-from .festive import cloud, diya, firework, glow, rangoli
+from .festive import cloud, diya, firework, glow
 from .plants import FOLIAGE, banana_plant, blossom, bush, clump, cypress, lily_pad, lotus, mango, meadow, tree
 
 LAWN = "#9ed67a"
@@ -19,15 +19,15 @@ RIVER_Y = 1964
 PALACE_DOOR = (390, 3930)
 # Where each level's button stands, and the sight across the path from it.
 STOPS = (
-    ((260, 206), landmarks.lotus_pond, (560, 150)),
+    ((260, 206), landmarks.lotus_pond, (550, 150)),
     ((551, 595), landmarks.peacock_lawn, (222, 510)),
     ((240, 975), landmarks.fountain, (556, 880)),
     ((551, 1356), landmarks.swing, (220, 1256)),
-    ((272, 1734), landmarks.pavilion, (568, 1610)),
+    ((272, 1734), landmarks.pavilion, (556, 1610)),
     ((515, 2192), landmarks.band, (214, 2120)),
-    ((285, 2569), landmarks.palanquin, (574, 2480)),
+    ((285, 2569), landmarks.palanquin, (556, 2480)),
     ((544, 2948), landmarks.feast, (216, 2850)),
-    ((255, 3333), landmarks.mandap, (560, 3220)),
+    ((255, 3333), landmarks.mandap, (546, 3220)),
     ((524, 3722), landmarks.lamp_circle, (226, 3630)),
 )
 PERIOD = 2 * HEIGHT  # the two lawn tiles alternate
@@ -43,8 +43,8 @@ def _border_plants():
     for side, (edge, inward) in enumerate(((0, 1), (WIDTH, -1))):
         for row in range(11):
             y = 380 + row * 166 + 20 * side
-            yield edge + inward * chance.uniform(2, 24), y, tall[(row + 2 * side) % len(tall)]
-            yield edge + inward * chance.uniform(6, 40), y + 50, place(chance.choice(low), scale=0.8)
+            yield edge + inward * chance.uniform(-16, 6), y, tall[(row + 2 * side) % len(tall)]
+            yield edge + inward * chance.uniform(10, 30), y + 50, place(chance.choice(low), scale=0.8)
 
 
 def lawn():
@@ -75,11 +75,10 @@ def paving():
     stone = line(d, "#3f8f52", 108, opacity=0.3) + line(d, "#b9805a", 98) + line(d, IVORY, 94) + line(d, slabs, 80)
     runner = line(d, GOLD_TRIM, 48) + line(d, "#d63a5e", 40) + along(d, blossom(GOLD), 30)
     chance = random.Random(3)
-    petals = "".join(
-        place(place(path(PETAL, chance.choice((ROSE, SAFFRON, PINK))), 0, chance.choice((-1, 1)) * 32, 0.24, 200 * k),
-              x, y, turn=heading)
-        for k, (x, y, heading) in enumerate(stations(d, 17))
-    )
+    petals = ""
+    for x, y, heading in stations(d, 17):
+        petal = path(PETAL, chance.choice((ROSE, SAFFRON, PINK)))
+        petals += place(place(petal, 0, chance.choice((-33, 33)), 0.26, chance.uniform(0, 360)), x, y, turn=heading)
     return stone + runner + petals
 
 
@@ -89,9 +88,8 @@ def river():
     ripples = place(line(course, WHITE, 2.5, stroke_dasharray="26 70", opacity=0.7), 0, -14)
     banks = "".join(place(along(course, landmarks.PEBBLE, 25), 0, y) for y in (-54, 54))
     flowers = "".join(place(lily_pad() + place(lotus(), scale=0.55), x, y) for x, y in ((50, 16), (210, 26), (712, 14)))
-    return water + ripples + place(ripples, 44, 34) + banks + flowers + place(swan(), 130, 16, 0.8) + (
-        place(swan(), 620, 14, (-0.8, 0.8))
-    )
+    swans = place(swan(), 130, 16, 0.8) + place(swan(), 620, 14, (-0.8, 0.8))
+    return water + ripples + place(ripples, 44, 34) + banks + flowers + swans
 
 
 def bridge_rails():
@@ -105,11 +103,7 @@ def bridge_rails():
 def road():
     _, river_y = on_screen(0, RIVER_Y)
     drawing = place(river(), 0, river_y) + paving() + place(bridge_rails(), 0, river_y)
-    for stop, sight, spot in STOPS:
-        x, y = on_screen(*stop)
-        terrace = circle(0, 0, 104, IVORY, "#b9805a", 1.5) + rangoli()
-        drawing += place(terrace, x, y + 56, (1.26, 0.8)) + place(sight(), *on_screen(*spot))
-    return drawing
+    return drawing + "".join(place(sight(), *on_screen(*spot)) for _, sight, spot in STOPS)
 
 
 def palace_grounds():
@@ -120,7 +114,8 @@ def palace_grounds():
     woods = along("M-400 66H400", clump("#4aa878"), 62) + along("M-400 104H400", clump(FOLIAGE), 70)
     court = path("M-400 112H400V186Q0 236-400 186Z", linear("#f3d3b0", "#fdeed6"), "#b9805a", 2)
     carpet = path("M-34 140H34L25 214H-21Z", "#d63a5e", GOLD_TRIM, 4)
-    lamps = both_sides(along("M60 202Q220 200 380 184", place(diya(), scale=0.5), 46, follow=False))
+    hedge = along("M84 236Q240 232 400 212", place(bush(blossom(PINK)), scale=0.52), 52, follow=False)
+    lamps = both_sides(hedge + along("M52 156L44 204", place(diya(), scale=0.42), 24, follow=False))
     return sky + clouds + sparks + woods + court + place(palace(), 0, 126, 0.9) + carpet + lamps
 
 
@@ -130,4 +125,4 @@ def pictures():
     yield cut("LevelBgNumber1", grass, (WIDTH / 2, -HEIGHT / 2), (WIDTH, HEIGHT))
     yield cut("level_bg_line", road(), (WIDTH / 2, 2150), (WIDTH, ROAD_HEIGHT))
     yield prop("LevelItem_1", palace_grounds(), (796, 640))
-    yield prop("LevelItem_2", place(elephant(), -24, 180, 0.8), (270, 400))
+    yield prop("LevelItem_2", place(elephant(), -20, 168, 0.8), (270, 380))

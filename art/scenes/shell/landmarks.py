@@ -63,9 +63,8 @@ def swing():
 def pavilion():
     garlands = "".join(place(swag(50, 10, 0.2), x, -98) for x in (-75, -25, 25))
     lamps = both_sides(place(diya(), 44, 14, 0.55))
-    return both_sides(place(cypress(), 104, -10, 0.9)) + ground_shadow(110, 20) + place(chhatri(ROSE), scale=1.3) + (
-        garlands + lamps
-    )
+    trees = both_sides(place(cypress(), 104, -10, 0.9))
+    return trees + ground_shadow(110, 20) + place(chhatri(ROSE), scale=1.3) + garlands + lamps
 
 
 def _carpet(colour):

@@ -1,18 +1,22 @@
 """The studio's opening screen and the screen between levels."""
 
-from kit.colours import AQUA, BLUE, GOLD, GOLD_LINE, GOLD_PAINT, GOLD_TRIM, IVORY, ROSE, SAFFRON, TEAL, VIOLET, WHITE, WINE
-from kit.colours import darker, lighter
-from kit.controls import lettering, title
+from kit.colours import (
+    AQUA, BLUE, GOLD, GOLD_LINE, GOLD_PAINT, GOLD_TRIM, IVORY, ROSE, SAFFRON, TEAL, VIOLET, WHITE, WINE,
+    darker, lighter,
+)
+from kit.controls import lettering
 from kit.curves import along, oval
-from kit.ornaments import PETAL, garland, gem, jali, marigold, pearls
+from kit.ornaments import PETAL, garland, jali, leaf, marigold, pearls
 from kit.picture import HEIGHT, WIDTH, prop
-from kit.svg import around, both_sides, circle, clipped, faded, line, linear, path, pattern, place, radial, rect, shadowed
+from kit.svg import (
+    around, both_sides, circle, clipped, ellipse, faded, line, linear, path, pattern, place, radial, rect, shadowed,
+)
 
 from .animals import elephant
 from .buildings import palace, swag
 from .festive import diya, glow, lantern, mandala, stars
-from .plants import lily_pad, lotus, posy
-from .title_screen import logo
+from .plants import lotus, posy
+from .title_screen import gilded, logo
 
 INDIGO = "#1c1856"
 
@@ -30,7 +34,9 @@ def _wall(paint):
 def studio_night():
     sky = _wall(radial("#5a45b8", "#2f2680", INDIGO, centre=(0.5, 0.45), r=0.7)) + stars(WIDTH, HEIGHT, 70, 9)
     halo = place(faded(mandala("#c9b8ff"), 0.16), 387, 480, 1.1) + place(glow(230, "#ffc6ec", 0.6), 387, 490)
-    flower = place(lily_pad(), 387, 566, 3.4) + place(lotus(VIOLET), 387, 560, 2.9) + place(lotus(ROSE), 387, 562, 2.1)
+    ripples = "".join(ellipse(387, 562, r, r / 7, "none", "#aeeff5", 2, opacity=50 / r) for r in (90, 150, 210))
+    leaves = both_sides(place(leaf(), 0, 0, (1.2, 2.2), 86))
+    flower = ripples + place(leaves + place(lotus(VIOLET), scale=2.9) + place(lotus(ROSE), scale=2.1), 387, 556)
     waves = "".join(
         path(f"M-10 {y}Q110 {y - 44} 250 {y}T520 {y}T790 {y}V1030H-10Z", colour, opacity=0.35)
         for y, colour in ((920, VIOLET), (956, BLUE), (992, AQUA))
@@ -67,7 +73,7 @@ def lamps(lit):
 
 def festive_wall():
     wall = _wall(radial("#3fb3ad", "#17858c", TEAL, r=0.7)) + _wall(jali(opacity=0.09))
-    halo = place(faded(mandala("#ffe9a8"), 0.35), WIDTH / 2, 470)
+    halo = place(faded(mandala("#ffe9a8"), 0.22), WIDTH / 2, 470)
     swags = "".join(place(swag(192, 26, 0.5), x, 0) for x in range(0, WIDTH, 192))
     hangings = place(garland(380, 0.6), 26, 0) + place(lantern(210, ROSE), 84, 0)
     floor = rect(-4, 968, WIDTH + 8, 60, linear(WINE, darker(WINE))) + line("M0 968H768", GOLD_TRIM, 12)
@@ -80,8 +86,8 @@ def name_medallion():
     dusk = circle(0, 0, 204, linear("#5a48b0", (0.35, "#f08fc0"), (0.6, "#ffd9a0"), (0.61, "#7fb4d6"), "#2f8fae"))
     view = clipped(dusk + place(stars(400, 110, 14, 2), -200, -200) + place(palace(), 0, 36, 0.56), oval(0, 0, 204, 204))
     ring = circle(0, 0, 204, "none", WINE, 20) + pearls(oval(0, 0, 204, 204), 6)
-    flowers = both_sides(place(posy(marigold()), 190, 124, 0.9, -55))
-    return place(shadowed(ruff) + view + ring + flowers, 0, -50) + place(logo(with_feathers=False), 0, 60, 1.1)
+    flowers = both_sides(place(posy(marigold()), 204, 30, 0.9, -82))
+    return place(shadowed(ruff) + view + ring + flowers, 0, -50) + place(logo(), 0, 74, 1.05)
 
 
 def pictures():
@@ -92,6 +98,6 @@ def pictures():
     for frame in range(4):
         yield prop(f"loading_0{frame + 1}_zentorva", lamps(frame), (230, 80))
     yield enlarged_backdrop("LoadingBG", festive_wall(), 1.3)
-    yield prop("loading_gamename", name_medallion(), (540, 600))
-    yield prop("loading_img", place(title("Loading", 78), 0, 22), (290, 130))
-    yield prop("LoadingDot", circle(0, 0, 15, WINE) + circle(0, 0, 9.5, GOLD_PAINT), (32, 32))
+    yield prop("loading_gamename", name_medallion(), (540, 590))
+    yield prop("loading_img", place(shadowed(gilded("Loading", 76)), 0, 22), (290, 130))
+    yield prop("LoadingDot", circle(0, 0, 14, WINE, IVORY, 3) + circle(0, 0, 8, GOLD_PAINT), (32, 32))

@@ -4,7 +4,7 @@ import math
 
 from kit.colours import (
     AQUA, BLUE, CREAM, CRIMSON, GOLD, GOLD_LINE, GOLD_PAINT, GOLD_TRIM, GREEN, IVORY, PINK, ROSE, SAFFRON, TEAL, VIOLET,
-    WHITE, WINE, darker, lighter, volume,
+    WHITE, WINE, darker, lighter, outline, volume,
 )
 from kit.controls import CROSS, PLAY, TICK, lettering, plaque
 from kit.curves import along, polygon, rounded_box
@@ -49,15 +49,20 @@ def words(text, y, size, colour=WINE):
     return place(lettering(text, size, colour), 0, y)
 
 
-def pill(icon, text, colour, width=204, size=44):
+def words_from(x, y, text, size, colour=WINE, **attributes):
+    """Set from the left, because librsvg puts centred text askew once it is stretched."""
+    return place(lettering(text, size, colour, style="text-anchor:start", **attributes), x, y)
+
+
+def pill(icon, text, colour, width=204):
     """Fits `width` + 12 by 104."""
     half = width / 2
     rim = shadowed(rect(-half, -44, width, 88, GOLD_PAINT, GOLD_LINE, 3, r=44), 2, 3)
     face = rect(9 - half, -35, width - 18, 70, linear(lighter(colour, 0.25), darker(colour, 0.15)), r=35)
     gloss = rect(26 - half, -31, width - 52, 24, WHITE, r=12, opacity=0.25)
-    label = lettering(text, size, darker(colour, 0.45), stroke=darker(colour, 0.45), stroke_width=6)
-    label += lettering(text, size, WHITE)
-    return rim + face + gloss + place(icon, 48 - half, 0, 0.8) + place(label, 25, size * 0.33)
+    label = (18 - 8.6 * len(text), 15, text, 46)
+    edge = words_from(*label, stroke=outline(colour), stroke_width=6)
+    return rim + face + gloss + place(icon, 48 - half, 0, 0.8) + edge + words_from(*label, WHITE)
 
 
 def star():
@@ -80,7 +85,7 @@ def first_visit_card():
 def rate_card():
     row = "".join(place(star(), 84 * k, -4 + 5 * k * k, 1.05 - 0.07 * abs(k), 8 * k) for k in range(-2, 3))
     bird = place(peacock(), 0, -62, 0.58) + both_sides(place(solid(HEART, ROSE, width=2), 132, -104, 0.8, 14))
-    return card(280, -250, 172, VIOLET) + bird + row + words("Do you love Velmaris?", 96, 48)
+    return card(280, -250, 172, VIOLET) + bird + row + words_from(-208, 98, "Do you love Velmaris?", 48)
 
 
 def watch_card():
@@ -92,12 +97,14 @@ def watch_card():
 
 
 def leaving_notice():
-    flowers = both_sides(place(posy(marigold()), 312, -62, 0.7, 35))
-    return plaque(660, 170) + flowers + words("Leave this level?", 2, 48) + words("All changes will be lost.", 40, 32, TEAL)
+    flowers = both_sides(place(posy(marigold()), 284, -64, 0.7, 35))
+    message = words("Leave this level?", 0, 52) + words("All changes will be lost.", 40, 34, TEAL)
+    return plaque(600, 170) + flowers + message
 
 
 def leaving_veil():
     veil = rect(0, 0, WIDTH, HEIGHT, NIGHT, opacity=0.82) + place(faded(mandala(GOLD), 0.22), WIDTH / 2, 390, 0.7)
+    veil += place(glow(230, GOLD, 0.3) + place(elephant(), -10, 140), WIDTH / 2, 390)
     return veil + "".join(place(swag(192, 40, 0.45), x, 0) for x in range(0, WIDTH, 192))
 
 
@@ -106,7 +113,7 @@ def pictures():
     yield prop("LevelPopup", first_visit_card(), (672, 630))
     yield prop("Watch_Pop_panel", watch_card(), (592, 490))
     yield prop("RatePopup", place(rate_card(), scale=(1, STRETCH)), (640, 710))
-    yield prop("all-changes-will-be-lost.", leaving_notice(), (720, 240))
+    yield prop("all-changes-will-be-lost.", leaving_notice(), (680, 240))
     yield backdrop("exit_popup_tranperent_bg", leaving_veil())
     for name in ("QuitPopupBtn_1", "Level_Yes", "exit_yes"):
         yield prop(name, pill(TICK, "Yes", GREEN), (216, 104))

@@ -21,7 +21,7 @@ def view():
     sky = rect(0, 0, WIDTH, SHORE, linear("#33307f", (0.4, "#8a55b8"), (0.72, "#f58bb0"), "#ffd59a"))
     sky += stars(WIDTH, 320, 40, 5) + place(glow(330), 520, 440)
     sky += place(cloud(0.45), 150, 360, 1.3) + place(cloud(0.45), 700, 330)
-    sky += place(firework(GOLD), 170, 190) + place(firework(PINK), 262, 268, 0.6)
+    sky += place(firework(GOLD), 236, 200, 0.8) + place(firework(WHITE), 340, 318, 0.6)
     hills = path("M0 440Q110 380 240 440T520 430T768 420V500H0Z", "#c075ae", opacity=0.6)
     woods = along(f"M0 {SHORE - 10}H{WIDTH}", place(clump("#4b8f94"), scale=0.7), 44)
     lake = rect(0, SHORE, WIDTH, FLOOR - SHORE, linear("#f7b5b8", (0.35, "#7fb4d6"), "#2f8fae"))
@@ -40,15 +40,15 @@ def terrace():
     floor = rect(0, FLOOR, WIDTH, HEIGHT - FLOOR, linear("#dd9f9a", (0.2, "#f6cfbc"), "#fce6d2"))
     joints = "".join(f"M{384 + 70 * k} {FLOOR}L{384 + 130 * k} {HEIGHT}" for k in range(-6, 7))
     joints += "".join(f"M0 {FLOOR + y}H{WIDTH}" for y in (30, 72, 128, 200))
-    lamps = along("M420 818H700", place(diya(), scale=0.7), 92)
-    design = faded(place(rangoli(), 470, 930, (2.3, 0.86)), 0.6)
+    lamps = along("M420 818H680", place(diya(), scale=0.7), 92)
+    design = faded(place(rangoli(), 384, 930, (2.6, 0.86)), 0.4)
     return floor + line(joints, STONE_LINE, 1.5, opacity=0.3) + design + rail + lamps
 
 
 def archway():
     arch = cusped_arch(712, 1010, 250)
     wall = f"M-400-1040H400V0H-400Z{arch}"
-    stone = clipped(rect(-400, -1040, 800, 1040, volume("#b02a5c")) + rect(-400, -1040, 800, 1040, jali(GOLD, 0.4, 0.6)), wall)
+    stone = "".join(path(wall, paint, fill_rule="evenodd") for paint in (volume("#b02a5c"), jali(GOLD, 0.4, 0.6)))
     trim = line(arch, GOLD_LINE, 16) + line(arch, GOLD_TRIM, 12) + line(arch, IVORY, 5, stroke_dasharray="0 12")
     shaft = rect(346, -740, 46, 560, tube(STONE), STONE_LINE, 2)
     collars = "".join(rect(336, y, 60, 20, GOLD_PAINT, GOLD_LINE, 2, r=8) for y in (-764, -746, -214, -196))
@@ -59,21 +59,26 @@ def archway():
 def decorations():
     strings = both_sides(place(garland(330, 0.5), 20, 0) + place(garland(200, 0.5), 56, 0), WIDTH / 2)
     flowers = place(posy(marigold()), 740, 1000, 1.3, -35) + place(lotus(ROSE), 690, 1030, 0.9)
-    return place(lantern(150, ROSE), 116, 0) + place(lantern(70, AQUA), 196, 0, 0.8) + strings + both_sides(flowers, 384)
+    lanterns = place(lantern(110, ROSE), 116, 0) + place(lantern(70, AQUA), 196, 0, 0.8)
+    return lanterns + strings + both_sides(flowers, WIDTH / 2)
 
 
-def logo(with_feathers=True):
-    """About 440 by 250."""
-    fan = "".join(place(feather(), 0, -6, 0.82, turn) for turn in (-72, 72, -54, 54, -36, 36, -18, 18, 0))
-    name = "".join(lettering("Velmaris", 116, c, stroke=c, stroke_width=w) for c, w in ((IVORY, 28), (WINE, 20)))
-    name += lettering("Velmaris", 116, linear("#fffbe0", (0.5, "#ffd954"), SAFFRON))
+def gilded(text, size):
+    rims = ((IVORY, size * 0.24), (WINE, size * 0.17))
+    edge = "".join(lettering(text, size, colour, stroke=colour, stroke_width=width) for colour, width in rims)
+    return edge + lettering(text, size, linear("#fffbe0", (0.5, "#ffd954"), SAFFRON))
+
+
+def logo():
+    """About 450 across."""
     tails = both_sides(path("M130 62H196L180 84L198 106H130Z", WINE, GOLD_TRIM, 3))
     ribbon = tails + path("M-156 52Q0 66 156 52V98Q0 112-156 98Z", volume(CRIMSON), GOLD_TRIM, 3)
     ribbon += place(lettering("Wedding Makeover", 35, IVORY), 0, 93)
     glints = place(sparkle(15), -168, -40) + place(sparkle(11), 150, -8)
-    return shadowed((fan if with_feathers else "") + ribbon + place(name, 0, 40)) + glints
+    return shadowed(ribbon + place(gilded("Velmaris", 116), -4, 40)) + glints
 
 
 def pictures():
     yield backdrop("mainscreen_Bg", view() + terrace() + archway() + decorations())
-    yield prop("mainscreen_title", logo(), (470, 270))
+    fan = "".join(place(feather(), 0, -6, 0.86, turn) for turn in (-72, 72, -54, 54, -36, 36, -18, 18, 0))
+    yield prop("mainscreen_title", place(shadowed(fan) + logo(), -14, 0, 0.98), (484, 270))
