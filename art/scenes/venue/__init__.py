@@ -10,8 +10,8 @@ from .ground import Floor, in_perspective, on_aisle
 PILLAR_AXIS = -11  # the game places a pillar this far to the right of its urn
 # The popup sets the three layers a little apart and the venue does not: these shifts suit both.
 LAYER_SHIFTS = (1, 6, -11)
-# How each layer is moved and scaled to fill a tile.
-LAYER_CLOSE_UPS = ((0, 20, 0.27), (0, 0, 0.3), (0, -24, 0.235))
+# How each layer is moved and scaled to fill a tile. Of the trails, one side is shown.
+LAYER_CLOSE_UPS = ((0, 28, 0.34), (0, -4, 0.36), (-54, -60, 0.47))
 
 
 def gate_pictures():
@@ -42,10 +42,11 @@ def flower_pictures():
         for n, design in enumerate(designs, 1):
             layer = arrangements.layer(design)
             yield prop(f"decor_popup_use_flower_{c}_{n}", place(layer, LAYER_SHIFTS[c - 1], 0), (520, 480))
-            close_up = place((urn if c == 3 else "") + layer, *LAYER_CLOSE_UPS[c - 1])
+            close_up = place(layer, *LAYER_CLOSE_UPS[c - 1])
             yield prop(f"decor_popup_panle_flower_{c}_{n}", tools.tile(close_up, 116, 124), (116, 124))
-        sample = place(urn + designs[0](), 0, (2, -12, -24)[c - 1], (0.23, 0.27, 0.25)[c - 1])
-        yield prop(f"decor_popup_tool_{c}", tools.medallion(sample, 62), (134, 134))
+    tabs = ((arrangements.tulips, 2, 0.23), (arrangements.roses, -12, 0.27), (arrangements.wisteria_falls, -26, 0.24))
+    for c, (sample, y, size) in enumerate(tabs, 1):
+        yield prop(f"decor_popup_tool_{c}", tools.medallion(place(urn + sample(), 0, y, size), 62), (134, 134))
 
 
 def tool_pictures():

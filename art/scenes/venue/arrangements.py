@@ -50,12 +50,14 @@ def stalk(length, colour=FOLIAGE):
     return line(f"M0 0V{-length}", darker(colour, 0.15), 5)
 
 
-def palm_fronds():
-    blade = motif(solid("M0 0C-10-18-7-48 0-68C7-48 10-18 0 0Z", "#43b558", width=1.8))
-    blades = "".join(
-        both_sides(place(blade, 0, -y, 0.5 + 0.5 * math.sin(y / 100), 56 - y / 9)) for y in range(70, 290, 19)
-    )
-    return fan(blades + stalk(290) + place(blade, 0, -280, 0.6), (-56, 56, -28, 28, 0))
+def tulips():
+    def tulip(colour, length):
+        side = solid("M0 4C-34 2-38-40-27-66C-6-54 12-26 0 4Z", colour, width=2)
+        cup = solid("M0 0C-26-20-20-56 0-72C20-56 26-20 0 0Z", darker(colour, 0.12), width=2) + both_sides(side)
+        blades = both_sides(place(leaf(), 0, -30, (1.1, length / 66), 7))
+        return stalk(length) + blades + place(cup + gleam("M-22-42Q-22-22-13-12", 4), 0, -length)
+
+    return fan(tulip("#ff5c8a", 252)) + fan(tulip("#ffd23c", 190), (-48, 48, -29, 29, -10, 10))
 
 
 def peacock_feathers():
@@ -103,7 +105,8 @@ def blossom_branches():
 
 def mound(flowers, size=1.5, turning=25):
     """Ten blooms in a dome over the rim, the front ones last."""
-    spots = ((-62, -40), (62, -40), (0, -62), (-128, 10), (128, 10), (-104, 62), (104, 62), (-46, 18), (46, 18), (0, 66))
+    spots = ((-62, -40), (62, -40), (0, -62), (-128, 10), (128, 10), (-104, 62), (104, 62))
+    spots += ((-46, 18), (46, 18), (0, 66))
     leaves = "".join(place(leaf(), turn * 0.9, 36 - 0.6 * (90 - abs(turn)), 2.2, turn) for turn in range(-112, 113, 32))
     blooms = "".join(
         place(flowers[i % len(flowers)], x, y, size * (0.9 if i < 7 else 1.04), turning * x / 100)
@@ -121,7 +124,13 @@ def marigolds():
 
 
 def lotuses():
-    return mound((lotus(),), 1.65)
+    pad = solid("M0 0L14-30C70-26 70 30 0 30C-70 30-70-26-14-30Z", "#3fae66", width=2)
+    pad += line("M0 0L-44-6M0 0L-30 20M0 0V24M0 0L30 20M0 0L44-6", "#a8e6a0", 2)
+    pads = ((66, -26, 1.2, -35), (124, 66, 1.1, 20), (44, 84, 1.1, 0))
+    white, pink = lotus("#ffd0e0"), lotus("#ff5c9a")
+    sides = "".join(place(pad, *spot) for spot in pads) + place(white, 98, 6, 1.9, 24)
+    depths = ellipse(0, 26, 120, 66, darker(FOLIAGE))
+    return depths + place(pink, 0, -52, 2) + both_sides(sides) + place(pink, 0, 50, 2.3)
 
 
 def lilies():
@@ -165,11 +174,12 @@ def ivy_trails():
 
 
 def orchid_sprays():
-    spray = "M44 106C130 70 200 96 196 196"
+    spray = "M40 112C130 70 196 100 190 196"
+    shades = (orchid("#d633b0"), orchid("#ffe0f4"))
     flowers = "".join(
-        place(orchid("#e85cc8"), x, y, 1.25 - 0.12 * i, 12 * i) for i, (x, y, _) in enumerate(stations(spray, 48))
+        place(shades[i % 2], x, y, 1.35 - 0.13 * i, 14 * i) for i, (x, y, _) in enumerate(stations(spray, 66))
     )
-    return both_sides(line(spray, FOLIAGE, 5) + flowers)
+    return both_sides(greenery(spray, 0.9, 60) + line(spray, FOLIAGE, 5) + flowers)
 
 
 def bells_and_bow():
@@ -193,12 +203,13 @@ def butterfly(colour):
 def butterflies():
     daisies = "M-176 92Q0 140 176 92"
     chain = greenery(daisies, 0.75, 34) + strewn(daisies, (jasmine("#9fd8ff"), jasmine()), 0.68, 36, 5)
-    flight = ((BLUE, -168, -34, 1.1, -28), (SAFFRON, 160, -62, 1, 24), (ROSE, 160, 160, 0.95, 30), (GOLD, -150, 168, 0.85, -20))
+    flight = ((BLUE, -168, -34, 1.1, -28), (SAFFRON, 160, -62, 1, 24))
+    flight += ((ROSE, 160, 160, 0.95, 30), (GOLD, -150, 168, 0.85, -20))
     return chain + "".join(place(butterfly(colour), *spot) for colour, *spot in flight)
 
 
 CATEGORIES = (
-    (palm_fronds, peacock_feathers, gladioli, delphiniums, golden_plumes, blossom_branches),
+    (tulips, peacock_feathers, gladioli, delphiniums, golden_plumes, blossom_branches),
     (roses, marigolds, lotuses, lilies, sunflowers, hibiscuses),
     (jasmine_loops, wisteria_falls, orchid_sprays, ivy_trails, bells_and_bow, butterflies),
 )

@@ -127,12 +127,13 @@ def posy(flowers):
 
 def wisteria(colour, length):
     """A cluster that hangs from the origin and thins to a point."""
-    rows = round(length / 9)
+    rows = round(length / 7)
     florets = ""
     for row in range(rows, -1, -1):
         share = row / rows
         shade = lighter(colour, 0.45 * (1 - share))
-        floret = motif(path("M0-7C9-5 8 5 0 9C-8 5-9-5 0-7Z", ball(shade), darker(colour, 0.25), 0.9))
+        wings = path("M0-2C6-12 14-2 4 3L0 9L-4 3C-14-2-6-12 0-2Z", lighter(shade, 0.25), darker(colour, 0.15), 0.8)
+        floret = motif(wings + ellipse(0, 3, 2.4, 4.5, darker(colour, 0.1)) + circle(0, -2, 1.3, GOLD))
         spread = (11 if row % 2 else 7) * (1 - share)
         florets += "".join(place(floret, x, length * share, 1.05 - 0.5 * share, -3 * x) for x in (-spread, spread, 0))
     return motif(florets)

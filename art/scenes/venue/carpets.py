@@ -9,7 +9,7 @@ from kit.colours import (
 from kit.ornaments import PETAL, paisley, petals, rosette, sparkle
 from kit.svg import circle, linear, path, place
 
-from .blooms import ORANGE_MARIGOLD, YELLOW_MARIGOLD, jasmine, leaf, lotus, peacock_eye, rose
+from .blooms import ORANGE_MARIGOLD, YELLOW_MARIGOLD, jasmine, leaf, lotus, peacock_eye, posy, rose
 from .ground import CARPET_HALF, CARPET_LENGTH
 
 FIELD = 116  # the half width inside the borders
@@ -68,12 +68,13 @@ def royal_medallions(floor):
 def petal_path(floor):
     chance = random.Random(2)
     drawing = field(floor, "#fff4ea")
-    fallen = [path("M0 9C-13 2-10-10-2-8Q0-6 2-8C10-10 13 2 0 9Z", c, darker(c, 0.2), 0.7) for c in (ROSE, PINK, CRIMSON)]
+    petal = "M0 9C-13 2-10-10-2-8Q0-6 2-8C10-10 13 2 0 9Z"
+    fallen = [path(petal, colour, darker(colour, 0.2), 0.7) for colour in (ROSE, PINK, CRIMSON)]
     for _ in range(330):
         v = chance.uniform(0, CARPET_LENGTH - 20)
         u = max(-FIELD, min(FIELD, 52 * math.sin(v / 52) + chance.gauss(0, 30)))
         drawing += floor.stamp(chance.choice(fallen), u, v, chance.uniform(0.5, 0.9), chance.uniform(0, 360))
-    return drawing + borders(floor, "#2f9e5b", place(rose(ROSE), scale=1.3), 25, PINK)
+    return drawing + borders(floor, "#ffd0de", place(posy((rose(CRIMSON), jasmine())), scale=0.8, turn=90), 40)
 
 
 def rangoli(floor):
@@ -109,7 +110,8 @@ def lotus_pond(floor):
     ripple = circle(0, 0, 36, stroke=WHITE, width=1.2, opacity=0.6)
     flower = ripple + place(pad, 0, 4, 1.1, 150) + place(lotus(), 0, -6, (1, 1.2))
     ornaments = [flower, place(ripple + pad, scale=0.6, turn=40)]
-    return field(floor, "#6fd3dc") + half_drop(floor, ornaments, 3, 56, 0.92) + borders(floor, ROSE, jasmine(), 28, IVORY)
+    pond = field(floor, "#6fd3dc") + half_drop(floor, ornaments, 3, 56, 0.92)
+    return pond + borders(floor, ROSE, jasmine(), 28, IVORY)
 
 
 def emerald_paisley(floor):

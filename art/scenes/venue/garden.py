@@ -8,7 +8,7 @@ from kit.curves import along, stations
 from kit.ornaments import buti, inner_shade, pearls, rosette, solid
 from kit.svg import blurred, both_sides, circle, ellipse, faded, line, linear, motif, path, place, radial, rect
 
-from .blooms import ORANGE_MARIGOLD, YELLOW_MARIGOLD, greenery, jasmine, leaf, posy, rose, strewn
+from .blooms import ORANGE_MARIGOLD, YELLOW_MARIGOLD, greenery, jasmine, posy, rose, strewn
 from .ground import STEPS_FOOT, Floor, in_perspective, on_aisle
 
 STONE, STONE_LINE = "#f7e3cb", "#cfa888"
@@ -42,18 +42,21 @@ def pointed_arch(half, height):
 
 
 def palace():
-    wall, edge, dark = linear("#fff1e6", "#f6c9bd", end=(1, 0.6)), "#e3aba6", "#e2a9ab"
-    cap = dome(wall, edge)
-    window = path(pointed_arch(7, 28), dark)
-    tower = rect(-13, -130, 26, 130, wall, edge, 1.2) + place(cap, 0, -132, 0.34) + place(window, 0, -96, 0.9)
-    tower += rect(-18, -92, 36, 5, wall, edge, 1, r=2)
-    wing = rect(0, -72, 190, 72, wall, edge, 1.2) + along("M4-74H186", circle(0, 0, 3.5, wall, edge, 1), 9)
-    wing += along("M72-32H152", window, 20) + place(tower, 178, 0)
-    wing += rect(74, -96, 44, 24, wall, edge, 1.2) + along("M84-74H108", place(window, scale=0.6), 12)
-    wing += place(cap, 96, -98, 0.52)
-    hall = place(cap, 0, -112, 1.02) + rect(-54, -108, 108, 108, wall, edge, 1.2)
-    hall += path(pointed_arch(30, 96), dark, WHITE, 3) + path(pointed_arch(16, 62), "#d5969f")
-    return place(both_sides(wing) + hall, 0, 432)
+    """Far off and pale, so that faces stand out against it."""
+    wall, edge, dark = linear("#ffeedd", "#f8cdb8", end=(0.6, 1)), "#e6b09e", "#e5ac9f"
+    opening = path(pointed_arch(5, 19), dark)
+    kiosk = rect(-14, -20, 28, 20, wall, edge, 1) + both_sides(place(opening, 6, 0, 0.85))
+    kiosk += place(dome(wall, edge), 0, -22, (0.36, 0.22))
+    balcony = rect(-11, -24, 22, 24, wall, edge, 1) + place(opening, 0, -3) + path("M-13 0H13L0 10Z", wall, edge, 1)
+    balcony += path("M-14-22Q0-42 14-22Q0-28-14-22Z", "#fbd9a8", edge, 1)
+    drawing = ""
+    for half, top in ((42, -148), (98, -108), (170, -68)):
+        drawing += both_sides(place(kiosk, half - 15, top)) + rect(-half, top, 2 * half, -top, wall, edge, 1.2)
+        drawing += along(f"M{16 - half} {top + 36}H{half - 16}", balcony, 27)
+        drawing += rect(-half - 4, top - 2, 2 * half + 8, 4, "#fff6ea", edge, 1, r=2)
+    pennant = line("M0-176V-204", edge, 1.5) + path("M0-204Q12-204 22-197Q10-197 0-191Z", "#f7a8bc")
+    hills = path("M-400 0V-70Q-300-150-190-96Q-90-60 0-80Q130-140 240-84Q330-120 400-90V0Z", "#d9c8dc", opacity=0.6)
+    return place(hills + pennant + place(kiosk, 0, -148, (0.95, 1)) + drawing, 0, 446)
 
 
 def bush(rx, ry, colour, blossom=None, seed=0):
@@ -70,18 +73,19 @@ def bush(rx, ry, colour, blossom=None, seed=0):
         x, y = reach * math.cos(angle), reach * math.sin(angle)
         light = min(4, max(0, round(2 - 0.9 * x - 1.6 * y + chance.uniform(-0.7, 0.7))))
         body += place(sprigs[light], x * rx, y * ry, chance.uniform(0.8, 1.15), math.degrees(angle) + 90)
-        if blossom and i % 5 == 0:
+        if blossom and i % 6 == 0:
             flowers += place(blossom, x * rx, y * ry, chance.uniform(0.15, 0.24), i * 31)
     return motif(body + flowers)
 
 
 def trees():
-    trunk = "M322 470C330 400 326 340 290 280L302 272C318 296 330 316 338 336C342 300 352 270 368 250L378 258"
-    trunk = solid(trunk + "C356 310 354 400 362 470Z", "#a5795a", width=2)
-    crown = bush(72, 52, "#62b583", jasmine("#ffc2d6"), 1)
-    crowns = "".join(place(crown, *spot) for spot in ((372, 150), (300, 205), (385, 235), (268, 275, 0.8), (345, 290)))
-    far = bush(60, 44, "#9bcfa6", seed=2)
-    return "".join(place(far, x, y) for x, y in ((235, 390), (310, 372), (385, 385))) + trunk + crowns
+    trunk = "M334 470C342 410 338 360 300 300L310 294C324 314 338 334 344 352C348 320 358 296 374 276L382 284"
+    trunk = solid(trunk + "C362 330 358 400 366 470Z", "#b08a6c", width=1.5)
+    behind, crown = bush(66, 44, "#6bb592", seed=1), bush(58, 36, "#83c898", jasmine("#ffc2d6", PINK), 7)
+    crowns = "".join(place(behind, x, y) for x, y in ((380, 200), (312, 250), (392, 268)))
+    crowns += "".join(place(crown, *spot) for spot in ((366, 168), (318, 216), (384, 238), (288, 282, 0.85)))
+    far = bush(60, 44, "#b2d9b4", seed=2)
+    return "".join(place(far, x, y) for x, y in ((225, 420), (305, 405), (385, 412))) + trunk + crowns
 
 
 def balustrade():
@@ -139,9 +143,8 @@ def aisle_lamps():
 
 
 def flower_beds():
-    far = bush(46, 28, "#4fa872", rose(PINK), 5)
-    near = bush(70, 44, "#3f9c66", rose("#ff7fa6"), 6)
-    return place(far, 345, 520) + place(far, 368, 572, 1.15) + place(near, 378, 1010, 1.3)
+    far = bush(46, 24, "#8cc994", seed=5)
+    return place(far, 352, 516) + place(bush(70, 44, "#3f9c66", rose("#ff7fa6"), 6), 392, 1012, 1.25)
 
 
 def fairy_lights():
@@ -178,7 +181,7 @@ def love_seat():
     sprays = greenery("M22 420Q56 426 84 446", 0.36, 10)
     sprays += strewn("M26 420Q56 426 84 446", (rose(PINK), jasmine()), 0.32, 15)
     shadow = blurred(ellipse(4, 559, 112, 7, "#6a4020", opacity=0.35), 3)
-    knot = place(posy((rose(PINK), jasmine())), 0, 538, 0.32) + place(leaf(), 0, 546, 0.3, 180)
+    knot = place(posy((rose(PINK), jasmine())), 0, 538, 0.32)
     return on_aisle(
         shadow + velvet + frame + both_sides(leg + sprays) + seat + both_sides(pillow + arm + swag) + knot
     )

@@ -65,7 +65,9 @@ def curtain(colour, top, reach, tie=370):
 
 def marigold_mandap():
     roof = "M-276 112C-240 62-110 76 0 30C110 76 240 62 276 112Z"
-    gores = "".join(path(f"M0 30Q{x * 0.8} 70 {x} 112H{x + 38}Q{x * 0.8 + 40} 70 0 30Z", SAFFRON) for x in (19, 95, 171))
+    gores = "".join(
+        path(f"M0 30Q{x * 0.8} 70 {x} 112H{x + 38}Q{x * 0.8 + 40} 70 0 30Z", SAFFRON) for x in (19, 95, 171)
+    )
     canopy = path(roof, volume(CRIMSON)) + clipped(both_sides(gores) + path(roof, buti(scale=0.6)), roof)
     canopy += line(roof, GOLD_TRIM, 5) + place(rosette(), 0, 34, 0.8)
     scallop = path("M-20 0C-20 30 20 30 20 0Z", volume(CRIMSON), GOLD_TRIM, 3) + place(gem(4, JADE), 0, 12)
@@ -76,10 +78,10 @@ def marigold_mandap():
         for x, end in ((128, 156), (156, 184), (184, 222), (274, 260))
     )
     post = shaft(124, 42, GOLD_TUBE, GOLD_LINE) + plinth()
-    post += "".join(strewn(f"M{POST - 22} {y}q".rstrip("q") + f"L{POST + 22} {y + 26}", MARIGOLDS[k:], 0.36, 13)
-                    for y, k in zip(range(160, 500, 56), (0, 2) * 3))
-    side = curtain("#ff86a8", 124, 70) + post + strings + place(kalash(), 262, 104, 0.85)
-    return both_sides(side) + canopy + beam
+    for i, y in enumerate(range(160, 500, 56)):
+        post += strewn(f"M{POST - 18} {y}Q{POST} {y + 22} {POST + 18} {y + 26}", [MARIGOLDS[i % 2 * 2]], 0.36, 13)
+    side = curtain("#ff86a8", 124, 70) + post + strings
+    return both_sides(side) + canopy + both_sides(place(kalash(), 258, 105, 0.85)) + beam
 
 
 def rose_arbour():
@@ -93,7 +95,7 @@ def rose_arbour():
     flowers = strewn(arch, (jasmine(),), 0.36, 13, 36, 2) + strewn(arch, roses, 0.62, 27, 24, 3)
     flowers += strewn(arch, roses[::-1], 0.86, 62, 9, 4)
     planter = solid(f"M{POST - 42} 506H{POST + 42}L{POST + 32} {GATE_FOOT}H{POST - 32}Z", IVORY, tube, 2)
-    crown = place(posy((rose(CRIMSON), lily())), 0, 68, 1.35)
+    crown = place(posy((rose(CRIMSON), lily())), 0, 76, 1.1)
     return both_sides(hanging + leaves + flowers + planter + collar(500, 92)) + crown
 
 
@@ -113,7 +115,8 @@ def palace_arch():
     inlay = line(vine, JADE, 2) + greenery(vine, 0.3, 24, JADE) + along(vine, place(rosette(), scale=0.3), 48)
     wall = path(spandrel, marble, edge, 2) + inlay + place(rosette(BLUE), 238, 134, 0.8)
     wall += line(lobes, GOLD_LINE, 13) + line(lobes, GOLD, 10) + along(lobes, circle(0, 0, 2.2, CRIMSON), 10)
-    niche = path(pointed_arch(21, 84), volume("#f08fa4"), GOLD_TRIM, 3) + path(pointed_arch(21, 84), jali(WHITE, 0.9, 0.3))
+    niche = path(pointed_arch(21, 84), volume("#f08fa4"), GOLD_TRIM, 3)
+    niche += path(pointed_arch(21, 84), jali(WHITE, 0.9, 0.3))
     pier = shaft(310, 70, marble, edge) + place(niche, POST, 420) + place(niche, POST, 512)
     pier += collar(304, 88, height=18) + plinth(marble, edge, 96)
     cap = dome(ball("#ffb3c2"), "#c2607c")
@@ -135,7 +138,8 @@ def peacock():
     wing = solid("M-16-28C4-44 36-28 50-2C24 4-12-2-16-28Z", JADE, width=1.6)
     wing += line("M-4-26Q14-26 30-12M-4-18Q12-12 26-6M10-32Q30-24 40-8", GOLD, 2)
     face = path("M-42-77L-57-70L-41-68Z", GOLD, GOLD_LINE, 1) + ellipse(-33, -75, 6, 3.6, WHITE)
-    return crest + solid(body, BLUE, width=2) + gleam("M-33-44Q-38-26-26-14", 4) + wing + face + circle(-34, -75, 2.4, TEAL)
+    face += circle(-34, -75, 2.4, TEAL)
+    return crest + solid(body, BLUE, width=2) + gleam("M-33-44Q-38-26-26-14", 4) + wing + face
 
 
 def peacock_gate():
@@ -164,21 +168,21 @@ def banana_leaf():
 
 def banana_gate():
     stem = shaft(210, 44, tube("#a5d25a"), "#4f8a2a")
-    stem += "".join(line(f"M{POST - 21} {y}Q{POST} {y + 8} {POST + 21} {y + 40}", "#6aa838", 2) for y in (240, 330, 420))
+    stem += line("".join(f"M{POST - 21} {y}q21 8 42 40" for y in (240, 330, 420)), "#6aa838", 2)
     stem += "".join(collar(y, 50, volume(CRIMSON), GOLD_TRIM, 12) for y in (300, 390, 480))
-    fronds = "".join(
-        place(banana_leaf(), POST, 232, scale, turn)
-        for scale, turn in (((0.8, 0.85), 48), ((-0.8, 0.8), -52), ((0.9, 1.1), 8), ((-0.9, 1.1), -10), ((0.6, 1.2), -12))
-    )
+    spread = ((0.7, 40), ((-0.62, 0.66), -44), ((0.9, 1.1), 8), ((-0.9, 1.1), -10), ((0.6, 1.2), -12))
+    fronds = "".join(place(banana_leaf(), POST, 232, scale, turn) for scale, turn in spread)
     pot = solid(f"M{POST - 26} {GATE_FOOT}C{POST - 60} 530 {POST - 44} 506 {POST - 28} 502H{POST + 28}"
                 f"C{POST + 44} 506 {POST + 60} 530 {POST + 26} {GATE_FOOT}Z", "#d9703a", ball, 2) + collar(494, 68)
     beam = "M-236 132Q0 52 236 132"
     weave = line(beam, "#9a6a24", 44) + line(beam, "#f0cf7c", 40)
-    weave += along(beam, path("M-13 0L0-16L13 0L0 16Z", volume("#4cb848"), "#2a7a34", 1.2) + circle(0, 0, 3.5, CRIMSON), 27)
+    weave += along(beam, solid("M-13 0L0-16L13 0L0 16Z", "#4cb848", width=1.2) + circle(0, 0, 3.5, CRIMSON), 27)
     toran = along("M-220 146Q0 74 220 146", place(leaf("#4cb848"), scale=0.8, turn=180), 21, follow=False)
     edges = strewn("M-230 110Q0 32 230 110", (jasmine(), jasmine(), ORANGE_MARIGOLD), 0.34, 15)
     edges += strewn("M-226 150Q0 74 226 150", (YELLOW_MARIGOLD,), 0.3, 14)
-    buds = "".join(pearls(f"M{x} 140V{end}", 4) + place(lotus(), x, end + 16, 0.55, 180) for x, end in ((140, 186), (180, 236)))
+    buds = "".join(
+        pearls(f"M{x} 140V{end}", 4) + place(lotus(), x, end + 16, 0.55, 180) for x, end in ((140, 186), (180, 236))
+    )
     knot = place(posy((ORANGE_MARIGOLD, YELLOW_MARIGOLD)), POST, 232, 0.7)
     return both_sides(fronds + stem + pot + buds + knot) + toran + weave + edges + place(kalash(), 0, 82, 0.92)
 
@@ -192,14 +196,14 @@ def heart_gate():
     frame += strewn(heart, (rose("#ffd9e2"), rose(CRIMSON), rose(PINK)), 0.68, 40, 4, 6)
     charm = solid("M0 16C-30-4-14-24 0-10C14-24 30-4 0 16Z", ROSE, ball, 1.5)
     charms = "".join(
-        pearls(f"M{x} 80V{end}", 2.6) + place(charm, x, end + 10, 0.85) for x, end in ((104, 132), (146, 158), (188, 200))
+        pearls(f"M{x} 80V{end}", 2.6) + place(charm, x, end + 10, 0.85)
+        for x, end in ((104, 132), (146, 158), (188, 200))
     )
     bow = solid("M0 0C-10 30-22 44-20 78L-6 68L4 80C0 50 8 30 0 0Z", IVORY, width=1.6)
     bow = both_sides(place(bow, turn=18) + solid("M0 0C-20-34-56-30-52-2C-50 22-20 16 0 0Z", IVORY, width=1.6))
     knot = place(bow + place(rosette(), scale=0.45), 272, 250, 0.9)
-    return both_sides(stand + charms + pearls(inner, 4.5) + frame + knot) + place(charm, 0, 96, 2.3) + place(
-        sparkle(9), -14, 76
-    )
+    jewel = place(charm, 0, 96, 2.3) + place(sparkle(9), -14, 76)
+    return both_sides(stand + charms + pearls(inner, 4.5) + frame + knot) + jewel
 
 
 def lantern(colour):

@@ -22,12 +22,19 @@ def drum(y, width, height, fill=GOLD_TUBE, edge=GOLD_LINE):
     return path(d, fill, edge, 2)
 
 
+def table_top(width):
+    """Has a notch out of its far side for the urn's foot, which the game draws first."""
+    top = ellipse(0, TOP, width / 2, 5, "#ffe9a0", GOLD_LINE, 1.5)
+    return drum(TOP, width, 9) + clipped(top, f"M-60 {TOP - 10}H-22V{TOP + 3}H22V{TOP - 10}H60V0H-60Z")
+
+
 def cap(fill=GOLD_TUBE, edge=GOLD_LINE):
-    return drum(TOP + 10, 74, 12, fill, edge) + drum(TOP, 92, 10, fill, edge)
+    return drum(TOP + 10, 74, 12, fill, edge) + table_top(92)
 
 
 def base(fill=GOLD_TUBE, edge=GOLD_LINE):
-    return drum(FOOT - 26, 104, 20, fill, edge) + drum(FOOT - 40, 86, 14, fill, edge)
+    step = drum(FOOT - 26, 104, 20, fill, edge) + ellipse(0, FOOT - 26, 52, 6, fill, edge, 1.5)
+    return step + drum(FOOT - 42, 86, 14, fill, edge)
 
 
 def marigold_column():
@@ -52,7 +59,7 @@ def painted_pot(colour):
 def stacked_pots():
     pots = ((CRIMSON, 146, 1.06), (JADE, 62, 0.97), (SAFFRON, -15, 0.88), (ROSE, -85, 0.8))
     stack = "".join(place(painted_pot(colour), 0, y, size) for colour, y, size in pots)
-    return drum(FOOT - 24, 96, 18) + stack + drum(TOP, 84, 10)
+    return drum(FOOT - 24, 96, 18) + stack + table_top(84)
 
 
 def silk_drape():
@@ -83,7 +90,7 @@ def inlaid_marble():
     calyx = "".join(place(blade, x, 0, 1.25, x * 1.3) for x in (-22, 22, -11, 11, 0))
     capital = path("M-40-148Q-38-120-24-108H24Q38-120 40-148Z", marble, edge, 2) + place(calyx, 0, -104)
     foot = base(marble, edge) + place(calyx, 0, 96, (1.05, -0.95)) + along("M-42 154Q0 164 42 154", gem(4, ROSE), 17)
-    return shaft + inlay + foot + drum(90, 66, 8) + capital + drum(-108, 56, 8) + cap(marble, edge) + drum(TOP, 94, 6)
+    return shaft + inlay + foot + drum(90, 66, 8) + capital + drum(-108, 56, 8) + cap(marble, edge)
 
 
 def lantern_tower():

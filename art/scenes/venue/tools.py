@@ -63,10 +63,11 @@ def fallen_leaf(colour, blade, veins, turn):
     return shadowed(place(place(drawing, turn=turn), scale=(1, 0.85)), 1.5, 2.5, 0.5)
 
 
-def tile(drawing, width, height, ground=linear("#d8f1f4", CREAM)):
+def tile(drawing, width, height):
     """A gold frame that fits the size, shadow included."""
     box = rounded_box(4 - width / 2, 3 - height / 2, width - 8, height - 9, 18)
-    return shadowed(path(box, ground), 1.5, 2) + clipped(drawing, box) + line(box, GOLD_LINE, 5) + line(box, GOLD, 3)
+    sky = shadowed(path(box, linear("#8fd6ea", "#e2f5f0")), 1.5, 2)
+    return sky + clipped(drawing, box) + line(box, GOLD_LINE, 5) + line(box, GOLD, 3)
 
 
 def medallion(drawing, r):
@@ -93,8 +94,8 @@ def carpet_roll(design):
 def popup(urn):
     """A florist's alcove, 600 by 860, in which `urn` stands on a shelf."""
     alcove = pointed_arch(252, 520)
-    wall = path(alcove, radial("#fffaf0", "#c9ecec", centre=(0.5, 0.6), r=0.6)) + path(alcove, jali("#3cc0c0", 0.2, 0.7))
-    wall += line(alcove, GOLD_LINE, 8) + line(alcove, GOLD, 5)
+    wall = path(alcove, radial("#fffaf0", "#c9ecec", centre=(0.5, 0.6), r=0.6))
+    wall += path(alcove, jali("#3cc0c0", 0.2, 0.7)) + line(alcove, GOLD_LINE, 8) + line(alcove, GOLD, 5)
     swag = strewn("M130-392Q226-380 262-290", (ORANGE_MARIGOLD, YELLOW_MARIGOLD), 0.42, 19)
     shelf = rect(-268, 96, 536, 22, volume("#fff4e4"), GOLD_TRIM, 2, r=6)
     shelf += blurred(ellipse(2, 103, 92, 6, "#6a4020", opacity=0.4), 3)
