@@ -5,7 +5,7 @@ import random
 
 from kit.colours import (
     AQUA, GOLD_LINE, GOLD_PAINT, GOLD_TRIM, GOLD_TUBE, IVORY, PINK, ROSE, TEAL, WHITE,
-    darker, lighter, outline, tube, volume,
+    darker, lighter, outline, tube,
 )
 from kit.curves import along, oval, rounded_box, tapered
 from kit.ornaments import PETAL, gem, gleam, inner_shade, petals, solid
@@ -15,7 +15,7 @@ from kit.svg import (
 )
 
 WATER_LINE = "#2f8fc9"
-TOWEL = "#b79af5"
+TOWEL = "#7fd0f7"
 CHROME = linear("#8fa3b8", (0.25, WHITE), (0.6, "#c9d6e3"), "#6f8399", end=(1, 0))
 CHROME_LINE = "#4d6076"
 
@@ -127,9 +127,9 @@ def terry(colour):
 def towelling(d, colour, depth=9):
     """A soft piece of towel in the shape `d`."""
     return (
-        path(d, volume(colour))
+        path(d, linear(lighter(colour, 0.45), colour, darker(colour, 0.08), end=(0.7, 1)))
         + path(d, terry(colour))
-        + inner_shade(d, darker(colour), depth, 0.4)
+        + inner_shade(d, darker(colour, 0.22), depth, 0.45)
         + line(d, outline(colour), 2.5)
     )
 

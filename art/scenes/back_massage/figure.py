@@ -7,26 +7,22 @@ from kit.colours import (
 from kit.curves import along, oval, smooth
 from kit.ornaments import buti, gem, inner_shade, pearls, petals, rosette, solid
 from kit.svg import (
-    around, blurred, both_sides, circle, clipped, ellipse, faded, line, linear, mirrored, motif, path, place, radial,
+    around, blurred, both_sides, circle, clipped, ellipse, faded, line, linear, motif, path, place, radial,
 )
 from scenes.wash import towelling, woven_band
 
 SPINE = 396
-WRAP = "#ffd9e4"
+WRAP = "#ffb3cc"
 SHADOW = "#06343c"
 
-# The right half, from the neck over the arm and down to the hip, measured from the spine.
+# The right half, measured from the spine: from the neck along the arm to the wrist and back, then down to the hip.
 _HALF = [
-    (42, 230), (43, 280), (58, 312), (98, 326), (132, 314), (172, 288), (212, 258), (238, 238), (238, 238),
-    (270, 206), (300, 200), (316, 220), (311, 252), (280, 298), (238, 346), (208, 386), (176, 420), (154, 462),
-    (145, 520), (134, 590), (122, 655), (118, 700), (126, 750), (142, 810),
+    (39, 230), (40, 280), (54, 314), (92, 332), (128, 326), (166, 298), (202, 268), (232, 240), (232, 240),
+    (190, 210), (146, 187), (146, 187), (156, 142), (156, 142), (204, 155), (258, 178), (298, 204), (313, 228),
+    (302, 260), (270, 298), (228, 342), (200, 378), (168, 412), (150, 456), (143, 520), (132, 590), (121, 655),
+    (117, 700), (126, 750), (144, 810),
 ]
 BODY = smooth(_HALF + [(-x, y) for x, y in reversed(_HALF)], closed=True)
-_FOREARM = smooth(
-    [(90, 128), (150, 140), (205, 155), (262, 176), (304, 202), (312, 240), (270, 262), (228, 238), (186, 208),
-     (140, 186), (84, 174)],
-    closed=True,
-)
 _SKIN_PAINT = radial(SKIN_LIGHT, (0.5, "#f3bf94"), SKIN, centre=(-50, 440), r=400, absolute=True)
 
 
@@ -41,13 +37,9 @@ def bangle(length, colour):
     return line(d, outline(colour), 9) + line(d, colour, 6) + along(d, circle(0, 0, 1.4, IVORY), 7)
 
 
-def _forearm():
-    bangles = "".join(
-        place(bangle(54 + i, colour), 152 + 8.5 * i, 166 + 3 * i, turn=18)
-        for i, colour in enumerate((GOLD_TRIM, CRIMSON, JADE, CRIMSON, GOLD_TRIM))
-    )
-    light = blurred(line("M196 174L272 202", SKIN_LIGHT, 18), 7)
-    return skin(_FOREARM, SKIN, light, 11) + bangles
+def _bangles():
+    colours = (GOLD_TRIM, CRIMSON, JADE, CRIMSON, GOLD_TRIM)
+    return "".join(place(bangle(54 + i, c), 146 + 8.5 * i, 164 + 3 * i, turn=18) for i, c in enumerate(colours))
 
 
 def _back():
@@ -65,23 +57,27 @@ def _back():
     )
     lights = both_sides(
         ellipse(90, 436, 24, 44, "#ffe2c2", opacity=0.6)
-        + place(ellipse(0, 0, 40, 20, "#ffe2c2", opacity=0.65), 168, 344, turn=-40)
-        + line("M222 288L278 236", "#ffe2c2", 16, opacity=0.5)
+        + place(ellipse(0, 0, 40, 20, "#ffe2c2", opacity=0.65), 164, 348, turn=-40)
+        + line("M222 292L274 230L204 182", "#ffe2c2", 16, opacity=0.55)
         + line("M30 540Q34 630 28 710", "#ffe2c2", 20, opacity=0.45)
     )
     creases = line("M0 420V700", SKIN_DEEP, 2, opacity=0.35) + both_sides(
         line("M54 446Q60 490 84 504", SKIN_DEEP, 2.4, opacity=0.45)
-        + line("M154 462Q152 440 158 420", SKIN_LINE, 2.2, opacity=0.55)
-        + line("M238 238Q250 230 262 230M296 220Q304 230 300 244", SKIN_LINE, 2.2, opacity=0.55)
+        + line("M150 456Q148 436 153 418", SKIN_LINE, 2.2, opacity=0.55)
+        + line("M232 240Q242 231 254 228M294 220Q301 230 296 242", SKIN_LINE, 2.2, opacity=0.55)
     )
     return skin(BODY, _SKIN_PAINT, blurred(lights, 10) + blurred(hollows, 6) + creases)
 
 
 def _wrap_beneath():
     """The towel that she lies in comes up on both sides of her."""
-    side = "M120 440C150 428 176 434 184 456C180 520 168 590 160 650C156 710 168 770 180 830H100Z"
-    folds = line("M168 462Q160 560 144 650M146 690Q146 750 160 800", darker(WRAP, 0.22), 3, opacity=0.6)
-    return both_sides(towelling(side, WRAP) + folds)
+    side = (
+        "M120 446C146 430 176 436 190 452C198 490 180 520 182 560C184 600 166 630 168 672C170 720 190 770 192 830H100Z"
+    )
+    folds = "M176 464Q172 520 146 570M172 580Q160 640 132 680M150 690Q150 750 172 790"
+    soft = blurred(line(folds, darker(WRAP), 6, opacity=0.6) + place(line(folds, WHITE, 5, opacity=0.7), -7, -3), 2)
+    hem = woven_band("M120 466C146 450 176 456 196 474", width=10)
+    return both_sides(towelling(side, WRAP) + clipped(soft + hem, side) + line(side, outline(WRAP), 2.5))
 
 
 def _wrap_over():
@@ -113,8 +109,8 @@ def _pillow():
 
 def _face():
     d = (
-        "M-60-76C-78-60-85-42-85-24C-85-16-83-12-85-6C-88 4-97 12-99 19C-100 26-92 28-87 30C-86 35-88 39-89 43"
-        "L-84 50L-86 56C-84 62-79 63-79 68C-80 80-74 91-60 92C-36 92-4 76 14 48L50-20L0-84Z"
+        "M-60-76C-78-60-85-42-85-24C-85-16-83-12-85-6C-88 4-97 12-99 19C-100 26-92 28-87 30C-86 35-86 39-87 43"
+        "L-83 50L-84 56C-84 62-79 63-79 68C-80 80-74 91-60 92C-36 92-4 76 14 48L50-20L0-84Z"
     )
     colour = blurred(
         ellipse(-42, 32, 22, 17, "#f2707f", opacity=0.5) + ellipse(-56, -9, 17, 8, "#c9708a", opacity=0.5), 5
@@ -126,8 +122,8 @@ def _face():
         + path("M-72-2C-62 7-46 7-33-5C-46 3-62 3-72-2Z", HAIR_LINE, HAIR_LINE, 2.4)
         + line(lashes, HAIR_LINE, 1.8)
         + line("M-88 23Q-81 18-78 24", SKIN_LINE, 2)
-        + path("M-88 40C-82 40-76 46-64 44C-70 54-78 62-85 59Q-89 55-84 50Q-93 45-88 40Z", "#d9375f", WINE, 1.3)
-        + line("M-84 50Q-72 50-63 43", WINE, 1.6)
+        + path("M-87 41C-81 42-76 47-66 45C-71 54-78 60-84 58Q-87 54-83 50Q-91 46-87 41Z", "#d9375f", WINE, 1.3)
+        + line("M-83 50Q-72 51-64 43", WINE, 1.6)
         + circle(-79, 17, 2.4, GOLD_PAINT, GOLD_LINE, 0.8)
     )
 
@@ -177,16 +173,16 @@ def _head():
 
 
 def bride():
-    silhouette = path(BODY, SHADOW) + both_sides(path(_FOREARM, SHADOW) + line("M150 460Q120 650 160 900", SHADOW, 70))
+    silhouette = path(BODY, SHADOW) + both_sides(line("M156 470Q126 650 160 900", SHADOW, 70))
     head_shadow, head = (place(part, -2, 168, 1.1, 6) for part in _head())
     return place(
         faded(blurred(place(silhouette, 7, 10), 8), 0.4)
-        + _forearm()
-        + mirrored(_forearm())
         + _pillow()
         + head_shadow
         + _wrap_beneath()
+        + faded(blurred(path(BODY, WINE), 6), 0.3)
         + _back()
+        + both_sides(_bangles())
         + _wrap_over()
         + head,
         SPINE,

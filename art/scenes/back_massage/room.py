@@ -3,7 +3,7 @@
 import random
 
 from kit.colours import GOLD_TRIM, IVORY, TEAL, darker, mix
-from kit.curves import along, smooth
+from kit.curves import along, rounded_box
 from kit.ornaments import inner_shade, jali, paisley
 from kit.picture import HEIGHT, WIDTH
 from kit.svg import blurred, circle, faded, line, linear, path, place, radial, rect, shadowed
@@ -28,10 +28,7 @@ def _floor():
 
 
 def _table_outline(inset):
-    """It widens at the head, where the elbows rest."""
-    half = [(120, 14), (250, 34), (322, 110), (342, 220), (318, 330), (268, 420), (250, 540), (250, 800), (250, 1100)]
-    half = [(x - inset, y + inset * max(0, 1 - y / 220)) for x, y in half]
-    return smooth([(SPINE + x, y) for x, y in half] + [(SPINE - x, y) for x, y in reversed(half)], closed=True)
+    return rounded_box(SPINE - 284 + inset, 16 + inset, 568 - 2 * inset, 1200, 96 - inset)
 
 
 def _table():
@@ -51,19 +48,17 @@ def _table():
 
 
 def room():
-    plants = "".join(
-        place(frond(length), x, y, turn=turn)
-        for x, y, length, turn in ((790, -10, 200, -140), (-20, -10, 190, 130), (790, 560, 210, -30), (-20, 560, 200, 14))
-    )
+    fronds = ((790, -10, 200, -160), (-20, -10, 190, 150), (800, 500, 170, -24), (-20, 520, 170, 14))
+    plants = "".join(place(frond(length), x, y, turn=turn) for x, y, length, turn in fronds)
     flowers = "".join(
         place(frangipani(), x, y, size, turn)
-        for x, y, size, turn in ((196, 700, 0.66, 10), (598, 520, 0.6, 40), (596, 752, 0.5, 0), (104, 440, 0.6, 20))
+        for x, y, size, turn in ((196, 700, 0.66, 10), (598, 520, 0.6, 40), (596, 752, 0.5, 0), (184, 410, 0.6, 20))
     )
-    lamps = "".join(place(diya(), x, y) for x, y in ((712, 560), (84, 590), (706, 800)))
-    bowls = place(flower_bowl(), 36, 742) + place(flower_bowl(), 756, 680, 0.85)
+    lamps = "".join(place(diya(), x, y) for x, y in ((728, 540), (54, 590), (726, 800)))
+    bowls = place(flower_bowl(), 20, 742, 0.9) + place(flower_bowl(), 770, 670, 0.85)
     petals = strewn_petals(
-        ((200, 500), (186, 548), (208, 612), (190, 764), (590, 600), (606, 650), (584, 690), (610, 462), (178, 110),
-         (208, 84), (600, 92), (628, 124), (690, 470), (118, 520)),
+        ((186, 548), (208, 612), (190, 764), (590, 600), (606, 650), (584, 690), (610, 462), (182, 124),
+         (208, 84), (600, 92), (628, 124), (606, 400)),
         seed=2,
     )
     return _floor() + shadowed(plants + bowls) + lamps + _table() + shadowed(flowers + petals, 2, 3)

@@ -4,13 +4,14 @@ import math
 import random
 
 from kit.colours import GOLD, WHITE, darker, lighter, outline
-from kit.curves import smooth
+from kit.curves import smooth, tapered
 from kit.ornaments import PETAL, gleam, inner_shade
 from kit.svg import around, blurred, circle, clipped, ellipse, faded, group, line, path, place, radial
 
 from .figure import BODY, SPINE
+from .furnishings import strewn_petals
 
-MUD = "#7a4e2c"
+MUD = "#85552b"
 TURMERIC = "#f7c531"
 
 _LOTUS = "".join(place(path(PETAL), 0, 14, 0.85, turn) for turn in (-75, -38, 0, 38, 75))
@@ -27,17 +28,21 @@ def blob(chance, rx, ry, roughness, corners=11):
 
 
 def mud(patches, seed):
-    """Splashes of mud, each (x, y, radius), in a haze of dust."""
+    """Wipes and splashes of mud, each (x, y, radius), in a haze of dust."""
     chance = random.Random(seed)
-    haze = splashes = ""
+    haze = marks = ""
     for x, y, r in patches:
-        haze += place(path(blob(chance, r * 1.6, r * 1.4, 0.3), MUD), x, y)
-        specks = "".join(
-            circle(chance.gauss(0, r * 0.9), chance.gauss(0, r * 0.9), chance.uniform(1.2, 3.8), MUD) for _ in range(9)
+        haze += place(path(blob(chance, r * 1.7, r * 1.3, 0.3), MUD), x, y)
+        splash = path(blob(chance, r * 1.1, r * 0.75, 0.3, 13), radial(MUD, lighter(MUD, 0.15)))
+        wipes = "".join(
+            path(tapered([(0, across, r * 0.24), (r * chance.uniform(1.2, 1.8), across * 1.2, r * 0.13)]), MUD)
+            for across in (-r * 0.42, 0, r * 0.42)
         )
-        splash = path(blob(chance, r, r * 0.8, 0.36, 15), radial(darker(MUD, 0.1), lighter(MUD, 0.15)))
-        splashes += place(splash + specks, x, y, turn=chance.uniform(0, 180))
-    return faded(blurred(haze, 9), 0.3) + faded(splashes, 0.62)
+        specks = "".join(
+            circle(chance.gauss(0, r * 1.1), chance.gauss(0, r * 0.8), chance.uniform(0.9, 2.6), MUD) for _ in range(14)
+        )
+        marks += place(faded(wipes, 0.5) + splash + specks, x, y, turn=chance.uniform(0, 360))
+    return faded(blurred(haze, 9), 0.3) + faded(blurred(marks, 0.8), 0.58)
 
 
 def dirt():
@@ -48,41 +53,37 @@ def dirt():
     return place(clipped(mud(patches, 7), BODY), SPINE)
 
 
-def paste(d, strokes, flecks):
-    """Turmeric paste in the shape `d`, with brush strokes and flecks of herbs and petals at the given points."""
-    bits = "".join(
-        place(ellipse(0, 0, 3.6, 1.8, ("#e2566f", "#7fa33a", "#d98a12")[i % 3]), x, y, turn=47 * i)
-        for i, (x, y) in enumerate(flecks)
-    )
-    ridges = line(strokes, "#fff0a0", 7, opacity=0.6) + place(line(strokes, "#d99512", 3, opacity=0.5), 4, 5)
-    return (
-        path(d, radial("#ffe36e", TURMERIC, centre=(0.4, 0.3), r=0.7))
-        + clipped(blurred(ridges, 1.2) + bits, d)
-        + inner_shade(d, "#d98a12", 9, 0.6)
-        + line(d, "#c98410", 2)
-    )
-
-
 def turmeric_mask():
+    """Paste brushed on in swirls, flecked with herbs and rose petals."""
     chance = random.Random(5)
-    half = [(30, 366), (74, 360), (112, 376), (140, 404), (134, 450), (130, 500), (126, 545), (116, 590), (114, 640),
-            (104, 690), (106, 736), (80, 764), (36, 768)]
+    half = [(34, 380), (84, 366), (126, 388), (134, 440), (124, 500), (120, 560), (108, 620), (102, 680), (104, 730),
+            (76, 760), (30, 762)]
     rim = half + [(-x, y) for x, y in reversed(half)]
-    d = smooth([(x + chance.uniform(-4, 4), y + chance.uniform(-6, 6)) for x, y in rim], closed=True)
-    strokes = "".join(
-        f"M{side * 12} {y}q{side * 44} {chance.uniform(-34, -16):.0f} {side * chance.uniform(70, 104):.0f}-14"
-        for y in range(410, 770, 38)
-        for side in (-1, 1)
+    d = smooth([(x + chance.uniform(-4, 4), y + chance.uniform(-7, 7)) for x, y in rim], closed=True)
+    swirl = "M2 2C10-6 0-16-10-10C-24 0-12 22 6 20C30 16 34-14 16-28C0-38-22-34-34-20"
+    ridge = place(line(swirl, "#dc9a14", 3.5, opacity=0.5), 3, 4) + line(swirl, "#fff3b0", 6, opacity=0.7)
+    spots = ((-72, 424), (66, 420), (-4, 480), (-70, 540), (70, 528), (4, 596), (-56, 660), (58, 650), (0, 718))
+    swirls = "".join(place(ridge, x, y, chance.uniform(0.9, 1.2), chance.uniform(0, 360)) for x, y in spots)
+    herbs = "".join(
+        place(ellipse(0, 0, 3.4, 1.6, colour), chance.uniform(-125, 125), chance.uniform(370, 760), turn=47 * i)
+        for i, colour in enumerate(("#7fa33a", "#d98a12") * 30)
     )
-    flecks = [(chance.uniform(-125, 125), chance.uniform(370, 760)) for _ in range(90)]
-    return place(paste(d, strokes, flecks), SPINE)
+    roses = strewn_petals(((0, 410), (-96, 484), (92, 474), (-52, 598), (72, 590), (-66, 728), (62, 720)), 4)
+    return place(
+        path(d, radial("#ffe680", TURMERIC, centre=(0.4, 0.3), r=0.7))
+        + clipped(blurred(swirls, 1.2) + herbs, d)
+        + inner_shade(d, "#e09a18", 9, 0.6)
+        + line(d, "#d08c14", 2)
+        + roses,
+        SPINE,
+    )
 
 
 def sore_spot():
     """A red, grazed patch."""
     glow = ellipse(0, 0, 41, 37, radial((0, "#e8384f", 0.85), (0.55, "#ee5a62", 0.6), (1, "#ee5a62", 0)))
-    grazes = "M-20 2Q-10-12 2-19M-14 14Q2-2 16-13M2 18Q12 10 21 1"
-    return glow + place(line(grazes, "#ffc9bd", 5), 1, 1.5) + line(grazes, "#b81f3c", 3.4)
+    grazes = "M-19 0Q-10-11 1-16M-13 13Q1 0 15-10M3 16Q11 10 19 3"
+    return glow + line(grazes, "#ffb9b0", 6, opacity=0.7) + line(grazes, "#d22f4e", 2.8)
 
 
 def hot_stone(number):
