@@ -18,11 +18,12 @@ SHADOW = "#06343c"
 # The right half, measured from the spine: from the neck along the arm to the wrist and back, then down to the hip.
 _HALF = [
     (39, 230), (40, 280), (54, 314), (92, 332), (128, 326), (166, 298), (202, 268), (232, 240), (232, 240),
-    (190, 210), (146, 187), (146, 187), (156, 142), (156, 142), (204, 155), (258, 178), (298, 204), (313, 228),
+    (204, 217), (176, 199), (176, 199), (189, 151), (189, 151), (222, 162), (260, 179), (298, 204), (313, 228),
     (302, 260), (270, 298), (228, 342), (200, 378), (168, 412), (150, 456), (143, 520), (132, 590), (121, 655),
     (117, 700), (126, 750), (144, 810),
 ]
 BODY = smooth(_HALF + [(-x, y) for x, y in reversed(_HALF)], closed=True)
+_WRIST = "M192 152L164 146Q146 138 120 126L104 186Q140 184 176 199Z"
 _SKIN_PAINT = radial(SKIN_LIGHT, (0.5, "#f3bf94"), SKIN, centre=(-50, 440), r=400, absolute=True)
 
 
@@ -39,7 +40,7 @@ def bangle(length, colour):
 
 def _bangles():
     colours = (GOLD_TRIM, CRIMSON, JADE, CRIMSON, GOLD_TRIM)
-    return "".join(place(bangle(54 + i, c), 146 + 8.5 * i, 164 + 3 * i, turn=18) for i, c in enumerate(colours))
+    return "".join(place(bangle(54 + i, c), 168 + 8.5 * i, 171 + 3 * i, turn=18) for i, c in enumerate(colours))
 
 
 def _back():
@@ -177,6 +178,7 @@ def bride():
     head_shadow, head = (place(part, -2, 168, 1.1, 6) for part in _head())
     return place(
         faded(blurred(place(silhouette, 7, 10), 8), 0.4)
+        + both_sides(skin(_WRIST, SKIN, depth=9))
         + _pillow()
         + head_shadow
         + _wrap_beneath()

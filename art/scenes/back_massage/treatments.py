@@ -4,7 +4,7 @@ import math
 import random
 
 from kit.colours import GOLD, WHITE, darker, lighter, outline
-from kit.curves import smooth, tapered
+from kit.curves import smooth
 from kit.ornaments import PETAL, gleam, inner_shade
 from kit.svg import around, blurred, circle, clipped, ellipse, faded, group, line, path, place, radial
 
@@ -28,20 +28,17 @@ def blob(chance, rx, ry, roughness, corners=11):
 
 
 def mud(patches, seed):
-    """Wipes and splashes of mud, each (x, y, radius), in a haze of dust."""
+    """Splashes of mud, each (x, y, radius), in a haze of dust."""
     chance = random.Random(seed)
     haze = marks = ""
     for x, y, r in patches:
         haze += place(path(blob(chance, r * 1.7, r * 1.3, 0.3), MUD), x, y)
-        splash = path(blob(chance, r * 1.1, r * 0.75, 0.3, 13), radial(MUD, lighter(MUD, 0.15)))
-        wipes = "".join(
-            path(tapered([(0, across, r * 0.24), (r * chance.uniform(1.2, 1.8), across * 1.2, r * 0.13)]), MUD)
-            for across in (-r * 0.42, 0, r * 0.42)
-        )
+        splash = path(blob(chance, r * 1.15, r * 0.8, 0.3, 17), radial(MUD, lighter(MUD, 0.2)))
+        splash += place(path(blob(chance, r * 0.4, r * 0.3, 0.2, 7), MUD), r * 1.5, r * 0.4)
         specks = "".join(
             circle(chance.gauss(0, r * 1.1), chance.gauss(0, r * 0.8), chance.uniform(0.9, 2.6), MUD) for _ in range(14)
         )
-        marks += place(faded(wipes, 0.5) + splash + specks, x, y, turn=chance.uniform(0, 360))
+        marks += place(splash + specks, x, y, turn=chance.uniform(0, 360))
     return faded(blurred(haze, 9), 0.3) + faded(blurred(marks, 0.8), 0.58)
 
 

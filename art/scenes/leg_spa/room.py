@@ -1,7 +1,7 @@
 """The footstool on its marble floor, and the tub that the foot soaks in."""
 
 from kit.colours import CRIMSON, GOLD_LINE, GOLD_PAINT, GOLD_TRIM, IVORY, WHITE, darker, lighter
-from kit.curves import along, oval, smooth
+from kit.curves import along, smooth
 from kit.ornaments import buti, gem, inner_shade, marigold, paisley, petals, sparkle
 from kit.picture import HEIGHT, WIDTH, backdrop, cut
 from kit.svg import (
@@ -95,10 +95,10 @@ def water():
     surface = _squircle(390, 342)
     wavelet = line("M-44 0Q-30-11-15 0T15 0T44 0", WHITE, 4) + line("M-18 13Q-8 6 2 13T24 13", WHITE, 2.5)
     crests = ((-230, -150), (-80, -120), (70, -150), (220, -200), (-130, 30), (40, 0), (200, 30), (-20, 150),
-              (300, 110), (-300, -80), (130, 130), (-190, 190), (190, 250))
+              (-300, -80), (130, 130), (190, 250))
     rings = "".join(ellipse(x, y + 6, r, r * 0.8, "none", WHITE, 2.5) for x, y in LOTUSES for r in (58, 74))
     glints = "".join(place(sparkle(r), x, y) for x, y, r in ((-220, 90, 13), (130, -20, 10), (250, 60, 14)))
-    tint = path(surface, linear((0.14, "#8fd8ff", 0), (0.3, "#8fd8ff", 0.24))) + faded(
+    tint = path(surface, linear((0.14, "#b5dcff", 0), (0.3, "#b5dcff", 0.17))) + faded(
         rings + "".join(place(wavelet, x, y) for x, y in crests), 0.55
     )
     afloat = (
