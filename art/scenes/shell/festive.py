@@ -69,9 +69,3 @@ def stars(width, height, count, seed):
         place(faded(sparkle(chance.uniform(3, 9)), chance.uniform(0.4, 1)), chance.uniform(0, width), y * height / count)
         for y in range(count)
     )
-
-
-def bunting(d):
-    colours = (ROSE, GOLD, AQUA, VIOLET)
-    flags = "".join(place(solid("M-8 0H8L0 20Z", colour, width=1), 18 * k - 27, 0) for k, colour in enumerate(colours))
-    return along(d, line("M-36 0H36", GOLD_LINE, 2) + flags, 72)

@@ -13,8 +13,9 @@ from kit.svg import (
 )
 
 from .animals import elephant
-from .buildings import palace, swag
+from .buildings import swag
 from .festive import diya, glow, lantern, mandala, stars
+from .level_buttons import bridal_portrait, framed
 from .plants import lotus, posy
 from .title_screen import gilded, logo
 
@@ -73,21 +74,22 @@ def lamps(lit):
 
 def festive_wall():
     wall = _wall(radial("#3fb3ad", "#17858c", TEAL, r=0.7)) + _wall(jali(opacity=0.09))
-    halo = place(faded(mandala("#ffe9a8"), 0.22), WIDTH / 2, 470)
+    halo = place(faded(mandala("#ffe9a8"), 0.22), WIDTH / 2, 420)
     swags = "".join(place(swag(192, 26, 0.5), x, 0) for x in range(0, WIDTH, 192))
     hangings = place(garland(380, 0.6), 26, 0) + place(lantern(210, ROSE), 84, 0)
     floor = rect(-4, 968, WIDTH + 8, 60, linear(WINE, darker(WINE))) + line("M0 968H768", GOLD_TRIM, 12)
     floor += pearls("M0 968H768", 4) + along("M32 1000H736", place(diya(), scale=0.6), 88)
-    return wall + halo + swags + both_sides(hangings, WIDTH / 2) + floor + place(elephant(), 150, 960, 0.6)
+    return wall + halo + swags + both_sides(hangings, WIDTH / 2) + floor + place(elephant(), 110, 960, 0.58)
 
 
 def name_medallion():
     ruff = around(place(path(PETAL, GOLD_PAINT, GOLD_LINE, 1), 0, -196, 1.25), 40)
-    dusk = circle(0, 0, 204, linear("#5a48b0", (0.35, "#f08fc0"), (0.6, "#ffd9a0"), (0.61, "#7fb4d6"), "#2f8fae"))
-    view = clipped(dusk + place(stars(400, 110, 14, 2), -200, -200) + place(palace(), 0, 36, 0.56), oval(0, 0, 204, 204))
-    ring = circle(0, 0, 204, "none", WINE, 20) + pearls(oval(0, 0, 204, 204), 6)
-    flowers = both_sides(place(posy(marigold()), 204, 30, 0.9, -82))
-    return place(shadowed(ruff) + view + ring + flowers, 0, -50) + place(logo(), 0, 74, 1.05)
+    window = oval(0, 0, 204, 204)
+    wall = path(window, radial(IVORY, "#ffd9a0", "#f7a3b8")) + path(window, jali(WHITE, 0.5, 0.6))
+    view = wall + clipped(framed(bridal_portrait(), (0, 550), 0.44), window)
+    ring = circle(0, 0, 204, "none", WINE, 20) + pearls(window, 6)
+    flowers = both_sides(place(posy(marigold()), 192, 76, 0.9, -68))
+    return place(shadowed(ruff) + view + ring + flowers, 0, -92) + place(logo(), 0, 92, 0.98)
 
 
 def pictures():
@@ -98,6 +100,6 @@ def pictures():
     for frame in range(4):
         yield prop(f"loading_0{frame + 1}_zentorva", lamps(frame), (230, 80))
     yield enlarged_backdrop("LoadingBG", festive_wall(), 1.3)
-    yield prop("loading_gamename", name_medallion(), (540, 590))
+    yield prop("loading_gamename", name_medallion(), (520, 670))
     yield prop("loading_img", place(shadowed(gilded("Loading", 76)), 0, 22), (290, 130))
     yield prop("LoadingDot", circle(0, 0, 14, WINE, IVORY, 3) + circle(0, 0, 8, GOLD_PAINT), (32, 32))

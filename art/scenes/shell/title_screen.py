@@ -20,8 +20,8 @@ SHORE, FLOOR = 500, 790
 def view():
     sky = rect(0, 0, WIDTH, SHORE, linear("#33307f", (0.4, "#8a55b8"), (0.72, "#f58bb0"), "#ffd59a"))
     sky += stars(WIDTH, 320, 40, 5) + place(glow(330), 520, 440)
-    sky += place(cloud(0.45), 150, 360, 1.3) + place(cloud(0.45), 700, 330)
-    sky += place(firework(GOLD), 236, 200, 0.8) + place(firework(WHITE), 340, 318, 0.6)
+    sky += place(cloud(0.45), 150, 360, 1.3) + place(cloud(0.45), 700, 390)
+    sky += place(firework(GOLD), 236, 200, 0.8) + place(firework(WHITE), 690, 330, 0.5)
     hills = path("M0 440Q110 380 240 440T520 430T768 420V500H0Z", "#c075ae", opacity=0.6)
     woods = along(f"M0 {SHORE - 10}H{WIDTH}", place(clump("#4b8f94"), scale=0.7), 44)
     lake = rect(0, SHORE, WIDTH, FLOOR - SHORE, linear("#f7b5b8", (0.35, "#7fb4d6"), "#2f8fae"))

@@ -1,0 +1,87 @@
+"""Things that stand for a level on the map. Each is drawn around the origin, within about 85 of it."""
+
+from kit.colours import (
+    AQUA, CREAM, CRIMSON, GOLD, GOLD_LINE, GOLD_PAINT, GOLD_TRIM, IVORY, JADE, PINK, ROSE, SAFFRON, SKIN, SKIN_LIGHT,
+    SKIN_LINE, SKIN_SHADE, TEAL, WHITE, WINE, ball, tube,
+)
+from kit.curves import along, oval, tapered
+from kit.ornaments import beaded_border, buti, gem, gleam, inner_shade, paisley, pearls, petals, rosette, solid, sparkle
+from kit.svg import both_sides, circle, clipped, ellipse, line, linear, path, place, rect
+
+from .animals import feather
+from .festive import HEART
+from .landmarks import WATER
+from .plants import lotus
+
+HENNA = "#a8481f"
+TOES = ((15, 44, 7.4), (27, 46, 5), (36, 43, 4.7), (44, 38, 4.4), (50, 31, 4))
+
+
+def _foot():
+    d = "M8-100C10-70 14-52 12-36C9-26 13-14 10 4C7 18 6 28 8 40L30 42L53 26C54 10 44-10 42-28C44-36 39-44 41-56L48-100Z"
+    paint = linear(SKIN_LIGHT, SKIN, end=(1, 0))
+    toes = [tapered(((x - 1, y - 12, r), (x, y + 4, r))) for x, y, r in TOES]
+    edge = line(d + "".join(toes), SKIN_LINE, 2.6)
+    skin = "".join(path(toe, SKIN_LIGHT, SKIN_LINE, 0.7) for toe in toes) + path(d, paint)
+    nails = "".join(ellipse(x, y + 5, r * 0.62, r * 0.7, ball(CRIMSON)) for x, y, r in TOES)
+    henna = place(petals(HENNA), 28, 8, 0.3) + along(oval(28, 8, 13, 13), circle(0, 0, 1, HENNA), 4.5)
+    henna += line("M10 32Q32 34 50 21M28-6V-24", HENNA, 1.6, stroke_dasharray="0 3.5")
+    anklet = line("M12-42Q27-32 41-42", GOLD_TRIM, 5) + pearls("M12-36Q27-25 42-36", 2.2)
+    return edge + skin + nails + henna + anklet
+
+
+def foot_bath():
+    basin = ellipse(0, 42, 92, 50, GOLD_PAINT, GOLD_LINE, 2) + ellipse(0, 40, 82, 41, WATER, GOLD_LINE, 1.5)
+    ripple = ellipse(0, 38, 64, 26, "none", WHITE, 1.5, opacity=0.7)
+    return basin + ripple + both_sides(place(_foot(), -3, -4) + place(lotus(ROSE), 64, 44, 0.3))
+
+
+def _turban():
+    d = "M-38 6C-50-24-30-46 0-46C30-46 50-24 38 6Q18 2 0-10Q-18 2-38 6Z"
+    folds = line("M0-10Q20-30 34-32M-39-6Q-4-16 22-42M-41-18Q-14-26 4-45M10-4Q28-14 41-18", WINE, 1.6)
+    cloth = solid(d, CRIMSON, width=1.5) + path(d, buti(scale=0.3)) + folds
+    jewel = place(feather(), 0, -20, 0.3, 8) + place(rosette(JADE), 0, -18, 0.34)
+    return cloth + both_sides(pearls("M4-16Q22 2 39-8", 1.8)) + jewel
+
+
+def groom():
+    coat = "M-14 28L-54 42Q-72 50-74 100H74Q72 50 54 42L14 28Z"
+    sherwani = path(coat, linear(IVORY, "#efd09a"), GOLD_LINE, 1.5) + path(coat, buti(GOLD_TRIM, 0.4))
+    stole = solid("M30 33L54 42Q50 70 52 100H28Q24 60 30 33Z", CRIMSON, width=1.2)
+    collar = path("M-15 22Q0 32 15 22L17 34Q0 44-17 34Z", GOLD_PAINT, GOLD_LINE, 1.2)
+    jewels = pearls("M-22 34C-22 74 22 74 22 34", 2.4) + place(gem(4, JADE), 0, 68)
+    face = "M-30-34H30V-10C30 12 14 27 0 27S-30 12-30-10Z"
+    skin = both_sides(ellipse(31, -8, 5, 8, SKIN, SKIN_LINE, 1)) + rect(-12, 14, 24, 20, SKIN_SHADE)
+    head = path(face, SKIN_LIGHT, SKIN_LINE, 1.2) + inner_shade(face, SKIN_SHADE, 4)
+    eye = path("M6-10Q13-19 21-11Q13-5 6-10Z", WHITE, "#341822", 1.1) + circle(13, -11.5, 3.6, "#4a2412")
+    brow = line("M6-19Q14-23 23-18M29-26V-8", "#341822", 2.8) + circle(12, -13, 1.1, WHITE)
+    moustache = path("M0 5Q7 1 13 6Q17 8 20 4Q16 14 0 8Z", "#341822")
+    smile = line("M-4 1Q0 4 4 1", SKIN_LINE, 1.2) + path("M-9 12Q0 14 9 12Q0 21-9 12Z", WHITE, "#b8564e", 1.4)
+    features = smile + both_sides(eye + brow + moustache)
+    return sherwani + stole + skin + collar + jewels + head + features + place(_turban(), 0, -24, 0.95)
+
+
+def lehenga():
+    skirt = "M-15-18C-36 0-58 34-68 60Q0 84 68 60C58 34 36 0 15-18Z"
+    pleats = line("M-9-16Q-30 24-40 68M-3-16Q-10 30-14 72M3-16Q10 30 14 72M9-16Q30 24 40 68", WINE, 1.2, opacity=0.6)
+    hem = beaded_border("M-66 57Q0 80 66 57", 10) + along("M-46 44Q0 58 46 44", place(paisley(JADE), scale=0.26), 18)
+    cloth = solid(skirt, CRIMSON, width=1.5) + path(skirt, buti(scale=0.3)) + pleats + hem
+    top = "M-11-62Q0-46 11-62L24-59L33-40L23-36L19-44L16-28H-16L-19-44L-23-36L-33-40L-24-59Z"
+    form = path("M-5-72H5L7-62L16-58L13-16H-13L-16-58L-7-62Z", CREAM, GOLD_LINE, 1) + circle(0, -74, 5, GOLD_PAINT)
+    choli = solid(top, JADE, width=1.2) + line("M-11-62Q0-46 11-62M-16-29H16M23-37L32-41M-23-37L-32-41", GOLD, 3)
+    scarf = "M14-62L25-58C22-20-10 8-40 14L-22-12C-4-22 10-38 14-62Z"
+    dupatta = path(scarf, SAFFRON, GOLD, 2, fill_opacity=0.85)
+    glints = place(sparkle(10), -52, -24) + place(sparkle(8), 54, -12)
+    return form + cloth + line("M-15-17H15", GOLD, 5) + choli + dupatta + glints
+
+
+def camera():
+    body = "M-52-14H-26L-18-28H18L26-14H52Q64-14 64-2V46Q64 58 52 58H-52Q-64 58-64 46V-2Q-64-14-52-14Z"
+    band = clipped(rect(-64, 2, 128, 38, CREAM) + rect(-64, 2, 128, 38, buti(GOLD_TRIM, 0.4)), body)
+    case = rect(-52, -22, 18, 10, tube(GOLD), GOLD_LINE, 1, r=3) + solid(body, ROSE, width=2) + band
+    lens = circle(0, 21, 33, GOLD_PAINT, GOLD_LINE, 2) + pearls(oval(0, 21, 28.5, 28.5), 2.2)
+    lens += circle(0, 21, 24, TEAL) + circle(0, 21, 18, ball(AQUA)) + place(path(HEART, WHITE), 0, 22, 0.42)
+    flash = rect(38, -9, 18, 9, IVORY, GOLD_LINE, 1, r=2) + place(sparkle(24), 48, -14)
+    hearts = ((0, -54, 0.72, 0, CRIMSON), (-36, -48, 0.42, -20, PINK), (36, -52, 0.46, 20, PINK))
+    love = "".join(place(solid(HEART, colour), x, y, size, turn) for x, y, size, turn, colour in hearts)
+    return love + case + gleam("M-56-4Q-54-8-44-8", 3) + lens + flash
