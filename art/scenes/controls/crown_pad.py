@@ -19,7 +19,7 @@ BUTTONS = (
 def backing():
     box = (-58, -212, 116, 424)
     cloth = shadowed(rect(*box, volume(CRIMSON), GOLD_TRIM, 6, r=52), 3, 3) + rect(*box, buti(scale=0.6), r=52)
-    return cloth + circle(1, 5, 53, CREAM, GOLD_TRIM, 4) + place(rosette(), 0, -211, 0.5)
+    return cloth + circle(1, 5, 50, CREAM, GOLD_TRIM, 4) + place(rosette(), 0, -211, 0.5)
 
 
 def left_key():
@@ -32,4 +32,4 @@ def pictures():
     yield prop("nailinner_sidepanel", place(backing(), -7, -12), (152, 484))
     yield prop("dressup_leftbtn", left_key(), (44, 38))
     for number, icon, colour in BUTTONS:
-        yield prop(f"nailinner_panelbtn_{number}", round_button(icon, colour, 78), (78, 78))
+        yield prop(f"nailinner_panelbtn_{number}", round_button(icon, colour, 70), (70, 70))

@@ -6,7 +6,7 @@ from kit.colours import (
 )
 from kit.curves import along, tapered
 from kit.ornaments import beaded_border, buti, gem, gleam, inner_shade, pearls, rosette, solid
-from kit.svg import circle, ellipse, line, linear, motif, path, place
+from kit.svg import circle, ellipse, line, linear, mirrored, motif, path, place
 
 from .buildings import chhatri
 from .plants import blossom, ground_shadow
@@ -27,10 +27,12 @@ def peacock():
     legs = line("M-7-26V0M-14 2L-7 0L0 3M9-26V0M2 3L9 0L17 2", "#c9822b", 3.5)
     d = "M0-18C-36-18-34-62-14-78C-2-90-14-104-10-120C-6-138 18-136 19-120C19-110 10-108 12-96C40-66 34-18 0-18Z"
     body = solid(d, BLUE, width=2) + line("M-6-62q5 7 10 0q5 7 10 0M-2-48q5 7 10 0q5 7 10 0", AQUA, 2)
-    wing = solid("M-18-70C-38-56-36-30-26-16C-6-26-2-56-18-70Z", SAFFRON, width=1.5)
-    crest = "".join(place(line("M0 0V-15", TEAL, 1.5) + circle(0, -17, 3.6, GOLD), 3, -132, 1, t) for t in (-32, -6, 20))
+    wing = solid("M-18-70C-36-56-36-32-28-18C-14-28-10-56-18-70Z", AQUA, width=1.5)
+    wings = wing + mirrored(wing, 1)
+    plume = line("M0 0V-15", TEAL, 1.5) + circle(0, -17, 3.6, GOLD)
+    crest = "".join(place(plume, 3, -132, 1, turn) for turn in (-32, -6, 20))
     face = solid("M17-125L31-118L17-115Z", GOLD, width=1) + ellipse(8, -122, 6, 4.5, WHITE) + circle(9, -122, 2.8, HAIR)
-    return motif(tail + legs + crest + body + wing + face)
+    return motif(tail + legs + crest + body + wings + face)
 
 
 def swan():
@@ -56,7 +58,7 @@ def _elephant_head():
     ears = solid(ear, HIDE, width=2.5) + place(path(ear, PINK, opacity=0.7), 7, -44, 0.66)
     tusk = solid("M78-104Q92-84 114-90Q94-72 70-96Z", IVORY, width=1.5)
     eye = ellipse(73, -136, 7, 8.5, WHITE) + circle(75, -135, 5.4, HAIR) + circle(73, -138, 2, WHITE)
-    cheek = ellipse(64, -116, 10, 6, PINK, opacity=0.7) + line("M64-141Q72-150 81-141M64-141L59-145", HAIR, 2)
+    cheek = ellipse(64, -116, 10, 6, PINK, opacity=0.7) + line("M66-138Q72-150 80-139M66-140L61-142", HAIR, 1.6)
     cap = path("M40-174Q80-194 102-142Q74-148 40-174Z", CRIMSON, GOLD_TRIM, 4) + place(gem(5, JADE), 78, -166)
     paint = along("M104-114Q130-116 131-158", place(blossom(), scale=0.7), 17)
     return shape + ears + tusk + cheek + eye + cap + paint + place(rosette(), 124, -196, 0.5)

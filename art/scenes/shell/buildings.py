@@ -26,7 +26,8 @@ def cusped_arch(width, height, rise=None):
         return "".join(f"A{r:.1f} {r * rise / width / 0.6:.1f} 0 0 1 {x:.1f} {y:.1f}" for x, y in points)
 
     (x, y), pull = left[-1], rise * 0.24
-    peak = f"C{x + 2} {y - pull} {x / 4} {y - pull / 2} 0 {-height}C{-x / 4} {y - pull / 2} {-x - 2} {y - pull} {-x} {y}"
+    peak = f"C{x + 2} {y - pull} {x / 4} {y - pull / 2} 0 {-height}"
+    peak += f"C{-x / 4} {y - pull / 2} {-x - 2} {y - pull} {-x} {y}"
     return f"M{-width / 2} 0V{left[0][1]}{lobes(left[1:])}{peak}{lobes(right[1:])}V0Z"
 
 

@@ -35,7 +35,8 @@ def video_button():
 def ad_frame():
     """The ad is 100 square and stands 10 above the middle."""
     frame = shadowed(rect(-62, -72, 124, 138, volume(CRIMSON), GOLD_TRIM, 5, r=14), 2, 3)
-    return frame + rect(-51, -61, 102, 102, IVORY, GOLD, 3, r=4) + pearls("M-48 54H48", 4) + place(rosette(), 0, 55, 0.4)
+    jewels = pearls("M-48 54H48", 4) + place(rosette(), 0, 55, 0.4)
+    return frame + rect(-51, -61, 102, 102, IVORY, GOLD, 3, r=4) + jewels
 
 
 def pictures():

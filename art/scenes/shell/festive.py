@@ -3,7 +3,7 @@
 import random
 
 from kit.colours import (
-    AQUA, CRIMSON, GOLD, GOLD_LINE, GOLD_PAINT, GOLD_TRIM, IVORY, JADE, ROSE, SAFFRON, VIOLET, WHITE,
+    CRIMSON, GOLD, GOLD_LINE, GOLD_PAINT, GOLD_TRIM, IVORY, JADE, ROSE, SAFFRON, VIOLET, WHITE,
 )
 from kit.curves import along, oval
 from kit.ornaments import PETAL, paisley, petals, solid, sparkle
@@ -65,7 +65,5 @@ def cloud(opacity=0.7):
 
 def stars(width, height, count, seed):
     chance = random.Random(seed)
-    return "".join(
-        place(faded(sparkle(chance.uniform(3, 9)), chance.uniform(0.4, 1)), chance.uniform(0, width), y * height / count)
-        for y in range(count)
-    )
+    glints = [faded(sparkle(chance.uniform(3, 9)), chance.uniform(0.4, 1)) for _ in range(count)]
+    return "".join(place(glint, chance.uniform(0, width), k * height / count) for k, glint in enumerate(glints))

@@ -8,7 +8,7 @@ from kit.controls import lettering
 from kit.curves import along, oval
 from kit.ornaments import PETAL, inner_shade, jali, marigold, pearls
 from kit.picture import prop
-from kit.svg import around, both_sides, circle, clipped, path, place, radial, rect, shadowed
+from kit.svg import around, both_sides, circle, clipped, line, path, place, radial, rect, shadowed
 from scenes.back_massage import figure, treatments
 from scenes.bride import closeup, cosmetics, crowns, earrings, face, hair, necklaces, shades, spa
 from scenes.car.body import Paint, car
@@ -52,6 +52,7 @@ def bridal_portrait():
     """In the space of the bride's close-ups."""
     paint = cosmetics.blush(shades.BLUSHES[0]) + cosmetics.eyeshadow(shades.EYESHADOWS[0]) + closeup.bindi()
     sitter = face.shoulders() + closeup.blouse() + face.head() + paint + cosmetics.lashes(cosmetics.LASHES[0])
+    sitter += face.lips(CRIMSON)
     finery = hair.worn(hair.HAIRSTYLES[0]) + earrings.pair(earrings.ruby_jhumka) + crowns.matha_patti()
     return closeup.veil() + sitter + finery + necklaces.ruby_choker()
 
@@ -88,7 +89,8 @@ LEVELS = (
 def medallion(number, glimpse, colour):
     window = oval(0, 0, RADIUS, RADIUS)
     ruff = around(place(path(PETAL, volume(colour), outline(colour), 1.5), 0, -80, (1.5, 1.15)), 20)
-    rim = shadowed(ruff + circle(0, 0, RADIUS + 13, GOLD_PAINT, GOLD_LINE, 2), 3, 5, 0.45)
+    halo = around(place(line(PETAL, IVORY, 7), 0, -80, (1.5, 1.15)), 20)
+    rim = shadowed(halo + ruff + circle(0, 0, RADIUS + 13, GOLD_PAINT, GOLD_LINE, 2), 3, 5, 0.45)
     wall = path(window, radial(lighter(colour, 0.8), lighter(colour, 0.25))) + path(window, jali(WHITE, 0.3, 0.45))
     view = wall + clipped(glimpse, window) + inner_shade(window, WINE, 4, 0.3) + path(window, "none", GOLD_LINE, 2)
     badge = shadowed(circle(0, 0, 27, volume(CRIMSON), GOLD, 4.5), 2, 2)
@@ -98,4 +100,4 @@ def medallion(number, glimpse, colour):
 
 def pictures():
     for number, (glimpse, colour) in enumerate(LEVELS, 1):
-        yield prop(f"LevelButton_{number}", place(medallion(number, glimpse(), colour), 0, -6), (248, 252))
+        yield prop(f"LevelButton_{number}", place(medallion(number, glimpse(), colour), 0, -4), (252, 256))

@@ -3,12 +3,12 @@
 import math
 
 from kit.colours import (
-    AQUA, BLUE, CREAM, CRIMSON, GOLD, GOLD_LINE, GOLD_PAINT, GOLD_TRIM, GREEN, IVORY, PINK, ROSE, SAFFRON, TEAL, VIOLET,
+    BLUE, CREAM, CRIMSON, GOLD, GOLD_LINE, GOLD_PAINT, GOLD_TRIM, GREEN, IVORY, PINK, ROSE, SAFFRON, TEAL, VIOLET,
     WHITE, WINE, darker, lighter, outline, volume,
 )
 from kit.controls import CROSS, PLAY, TICK, lettering, plaque
-from kit.curves import along, polygon, rounded_box
-from kit.ornaments import buti, garland, inner_shade, jali, marigold, pearls, rosette, solid, sparkle
+from kit.curves import along, polygon
+from kit.ornaments import buti, garland, inner_shade, jali, marigold, rosette, solid, sparkle
 from kit.picture import HEIGHT, WIDTH, backdrop, prop
 from kit.svg import both_sides, circle, faded, line, linear, path, place, radial, rect, shadowed
 from scenes.controls.buttons import padlock
@@ -120,6 +120,6 @@ def pictures():
     for name in ("QuitPopupBtn_2", "LevelNo", "exit_no"):
         yield prop(name, pill(CROSS, "No", ROSE), (216, 104))
     yield prop("exit_moregames", pill(GAMEPAD, "More", VIOLET, 224), (236, 104))
-    yield prop("Watch_Ad_button", pill(PLAY, "Watch", GREEN, 244), (256, 104))
+    yield prop("Watch_Ad_button", pill(PLAY, "Watch", GREEN, 260), (272, 104))
     for name, icon, text, colour in (("", path(HEART, WHITE), "Rate", GREEN), ("1", LATER, "Later", SAFFRON)):
         yield prop("RatePopupBtn" + name, place(pill(icon, text, colour, 212), scale=(1, STRETCH)), (224, 130))

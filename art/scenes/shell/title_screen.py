@@ -1,11 +1,11 @@
 """The title screen: a terrace that looks across a lake to the palace at dusk."""
 
 from kit.colours import (
-    AQUA, CRIMSON, GOLD, GOLD_LINE, GOLD_PAINT, GOLD_TRIM, IVORY, PINK, ROSE, SAFFRON, WHITE, WINE, tube, volume,
+    AQUA, CRIMSON, GOLD, GOLD_LINE, GOLD_PAINT, GOLD_TRIM, IVORY, ROSE, SAFFRON, WHITE, WINE, tube, volume,
 )
 from kit.controls import lettering
 from kit.curves import along
-from kit.ornaments import beaded_border, garland, jali, marigold, rosette, sparkle
+from kit.ornaments import garland, jali, marigold, sparkle
 from kit.picture import HEIGHT, WIDTH, backdrop, prop
 from kit.svg import blurred, both_sides, clipped, faded, line, linear, path, place, rect, shadowed
 
@@ -21,7 +21,7 @@ def view():
     sky = rect(0, 0, WIDTH, SHORE, linear("#33307f", (0.4, "#8a55b8"), (0.72, "#f58bb0"), "#ffd59a"))
     sky += stars(WIDTH, 320, 40, 5) + place(glow(330), 520, 440)
     sky += place(cloud(0.45), 150, 360, 1.3) + place(cloud(0.45), 700, 390)
-    sky += place(firework(GOLD), 236, 200, 0.8) + place(firework(WHITE), 690, 330, 0.5)
+    sky += place(firework(GOLD), 236, 200, 0.8) + place(firework(WHITE), 300, 300, 0.55)
     hills = path("M0 440Q110 380 240 440T520 430T768 420V500H0Z", "#c075ae", opacity=0.6)
     woods = along(f"M0 {SHORE - 10}H{WIDTH}", place(clump("#4b8f94"), scale=0.7), 44)
     lake = rect(0, SHORE, WIDTH, FLOOR - SHORE, linear("#f7b5b8", (0.35, "#7fb4d6"), "#2f8fae"))
