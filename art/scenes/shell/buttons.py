@@ -41,6 +41,6 @@ def ad_frame():
 
 def pictures():
     yield prop("HS_Play-Button", play_button(), (220, 220))
-    yield prop("more_new_button", round_button(GAMEPAD, VIOLET, 116), (116, 116))
+    yield prop("more_new_button", round_button(GAMEPAD, VIOLET, 98), (98, 98))
     yield prop("YoutubeButton", video_button(), (248, 200))
     yield prop("Ad_frame_New", ad_frame(), (140, 156))

@@ -41,8 +41,9 @@ def _border_plants():
             tree("#2f9c78", blossom(SAFFRON)))
     low = (bush(blossom(PINK)), bush(place(marigold(), scale=0.3)), bush(blossom()))
     for side, (edge, inward) in enumerate(((0, 1), (WIDTH, -1))):
-        for row in range(11):
-            y = 380 + row * 166 + 20 * side
+        yield edge + inward * 16, 250, low[side]
+        for row in range(10):
+            y = 470 + row * 170 + 20 * side
             yield edge + inward * chance.uniform(-16, 6), y, tall[(row + 2 * side) % len(tall)]
             yield edge + inward * chance.uniform(10, 30), y + 50, place(chance.choice(low), scale=0.8)
 

@@ -4,7 +4,6 @@ import math
 import random
 
 from kit.colours import GOLD, LEAF_PAINT, PINK, ROSE, WHITE, darker, lighter, outline, tube
-from kit.curves import along, oval
 from kit.ornaments import leaf, marigold, petals, solid
 from kit.svg import both_sides, circle, ellipse, line, linear, motif, path, place, radial
 
@@ -27,14 +26,12 @@ def mango():
 
 def clump(colour):
     """A ball of leaves, about 90 across."""
-    rim = oval(0, 0, 35, 29)
-    edge = along(rim, circle(0, 0, 13, outline(colour)), 19)
+    lobes = [(35 * math.cos(k * math.tau / 11), 29 * math.sin(k * math.tau / 11)) for k in range(11)]
     paint = radial(lighter(colour, 0.35), colour, darker(colour, 0.2), centre=(-14, -24), r=76, absolute=True)
-    lobes = path(rim, paint) + "".join(
-        circle(35 * math.cos(k * math.tau / 11), 29 * math.sin(k * math.tau / 11), 11.5, paint) for k in range(11)
-    )
+    edge = "".join(circle(x, y, 13.3, darker(colour, 0.32)) for x, y in lobes)
+    mass = ellipse(0, 0, 36, 30, paint) + "".join(circle(x, y, 12, paint) for x, y in lobes)
     marks = line("M-26-10q6 8 13 0M-6-22q6 8 13 0M-4 2q6 8 13 0M16-10q6 8 13 0", lighter(colour, 0.45), 2)
-    return motif(place(edge, scale=0.97) + lobes + marks)
+    return motif(edge + mass + marks)
 
 
 def strewn(drawing, count, rx, ry):

@@ -5,11 +5,11 @@ from kit.colours import (
 )
 from kit.controls import lettering
 from kit.curves import along
-from kit.ornaments import garland, jali, marigold, sparkle
+from kit.ornaments import garland, jali, marigold
 from kit.picture import HEIGHT, WIDTH, backdrop, prop
 from kit.svg import blurred, both_sides, clipped, faded, line, linear, path, place, rect, shadowed
 
-from .animals import feather
+from .animals import feather, swan
 from .buildings import MARBLE, STONE, STONE_LINE, cusped_arch, palace, swag
 from .festive import cloud, diya, firework, glow, lantern, rangoli, stars
 from .plants import clump, lily_pad, lotus, posy, strewn
@@ -23,12 +23,14 @@ def view():
     sky += place(cloud(0.45), 150, 360, 1.3) + place(cloud(0.45), 700, 390)
     sky += place(firework(GOLD), 236, 200, 0.8) + place(firework(WHITE), 300, 300, 0.55)
     hills = path("M0 440Q110 380 240 440T520 430T768 420V500H0Z", "#c075ae", opacity=0.6)
-    woods = along(f"M0 {SHORE - 10}H{WIDTH}", place(clump("#4b8f94"), scale=0.7), 44)
+    woods = along(f"M0 {SHORE - 10}H{WIDTH}", place(clump("#4fa58c"), scale=0.7), 44)
     lake = rect(0, SHORE, WIDTH, FLOOR - SHORE, linear("#f7b5b8", (0.35, "#7fb4d6"), "#2f8fae"))
-    reflection = faded(blurred(place(palace(), 520, SHORE + 14, (0.58, -0.45)), 3), 0.4)
+    reflection = faded(blurred(place(palace(), 520, SHORE + 14, (0.58, -0.45)), 3), 0.28)
     ripples = place(strewn(line("M-22 0H22", WHITE, 2, opacity=0.35), 36, 400, 90), 384, 610)
-    lilies = place(strewn(place(lily_pad() + place(lotus(), scale=0.5), scale=0.7), 7, 360, 36), 400, 650)
-    return sky + hills + woods + lake + reflection + place(palace(), 520, SHORE, 0.58) + ripples + lilies
+    lily = lily_pad() + place(lotus(), scale=0.5)
+    lilies = "".join(place(lily, x, y, 0.7) for x, y in ((80, 640), (140, 668), (300, 660), (630, 672), (690, 660)))
+    swans = place(swan(), 400, 630, 0.7) + place(swan(), 462, 630, (-0.7, 0.7))
+    return sky + hills + woods + lake + reflection + place(palace(), 520, SHORE, 0.58) + ripples + lilies + swans
 
 
 def terrace():
@@ -74,8 +76,7 @@ def logo():
     tails = both_sides(path("M130 62H196L180 84L198 106H130Z", WINE, GOLD_TRIM, 3))
     ribbon = tails + path("M-156 52Q0 66 156 52V98Q0 112-156 98Z", volume(CRIMSON), GOLD_TRIM, 3)
     ribbon += place(lettering("Wedding Makeover", 35, IVORY), 0, 93)
-    glints = place(sparkle(15), -168, -40) + place(sparkle(11), 150, -8)
-    return shadowed(ribbon + place(gilded("Velmaris", 116), -4, 40)) + glints
+    return shadowed(ribbon + place(gilded("Velmaris", 116), -4, 40))
 
 
 def pictures():
