@@ -7,7 +7,7 @@ from pathlib import Path
 
 import numpy as np
 from scipy.io import wavfile
-from scipy.signal import resample
+from scipy.signal import lfilter, resample
 
 from dsp import RATE, Sound, band, samples, unit
 
@@ -15,7 +15,7 @@ from dsp import RATE, Sound, band, samples, unit
 PHRASES = {
     "amzing": ("Amazing!", (215, 230, 320, 330, 260, 210, 195)),
     "GOOD_JOB": ("Good job!", (250, 265, 235, 320, 300, 225, 195)),
-    "owsome": ("Awesome!", (260, 320, 325, 275, 230, 205, 200)),
+    "owsome": ("Aw sum!", (260, 320, 325, 275, 230, 205, 200)),  # spelled as it is best spoken
     "perfect": ("Perfect!", (265, 310, 335, 285, 230, 205, 200)),
     "Well_Done": ("Well done!", (230, 280, 265, 240, 320, 260, 195)),
     "MV GREAT CHOICE ": ("Great choice!", (235, 295, 265, 275, 315, 215, 200)),
@@ -73,7 +73,9 @@ def praise(words, tune):
     spoken = speak(words)
     speech = band(intoned(resample(spoken, round(len(spoken) / YOUTH)), tune), 150, 11000)
     crisp = speech + 0.6 * band(speech, 2200, 7500)
-    return np.pad(crisp, (samples(PAUSE), 0))
+    # An all-pass smears each pulse a little, so the voice can be louder for the same peak.
+    smooth = lfilter([0.85, -1.82, 1], [1, -1.82, 0.85], crisp)
+    return np.pad(smooth, (samples(PAUSE), 0))
 
 
-SOUNDS = [Sound(name, partial(praise, *phrase), -17) for name, phrase in PHRASES.items()]
+SOUNDS = [Sound(name, partial(praise, *phrase), -17.5) for name, phrase in PHRASES.items()]
