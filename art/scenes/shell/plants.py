@@ -3,7 +3,7 @@
 import math
 import random
 
-from kit.colours import GOLD, LEAF_PAINT, PINK, ROSE, WHITE, darker, lighter, outline, tube
+from kit.colours import GOLD, LEAF_PAINT, PINK, ROSE, WHITE, darker, lighter, tube
 from kit.ornaments import leaf, marigold, petals, solid
 from kit.svg import both_sides, circle, ellipse, line, linear, motif, path, place, radial
 
