@@ -9,7 +9,7 @@ from kit.picture import prop
 from kit.svg import around, blurred, circle, ellipse, faded, group, line, linear, path, place, radial
 
 SHADE = "#d6d6d6"
-RIM = "#a8a8a8"  # tinted, it becomes an outline in the particle's own hue
+RIM = "#999999"  # tinted, it becomes an outline in the particle's own hue
 SHEEN = linear(WHITE, (0.45, WHITE), SHADE, end=(0.7, 1))
 
 
