@@ -21,7 +21,7 @@ def pointing_hand():
     nail = rect(-13.5, -49, 9, 13, ROSE, r=4.5)
     henna = place(petals("#a8481f"), 9, 18, 0.34) + along(oval(9, 18, 15, 15), circle(0, 0, 1.2, "#a8481f"), 6)
     bangles = rect(-14, 38, 44, 7, CRIMSON, GOLD_LINE, 1.2, r=3.5) + rect(-14, 45, 44, 7, GOLD, GOLD_LINE, 1.2, r=3.5)
-    return shadowed(line(HAND, WHITE, 7), 1.5, 2) + skin + creases + nail + henna + bangles
+    return shadowed(line(HAND, CRIMSON, 12) + line(HAND, WHITE, 7), 1.5, 2) + skin + creases + nail + henna + bangles
 
 
 def arrow():
@@ -37,7 +37,7 @@ def target_ring():
 
 
 def pictures():
-    yield prop("Common_hand", pointing_hand(), (92, 116))
+    yield prop("Common_hand", pointing_hand(), (96, 120))
     yield prop("common_ArrowIndication", arrow(), (78, 96))
     yield prop("Hv_HintIndication", place(arrow(), scale=0.56, turn=180), (44, 54))
     yield prop("Common_RoundIndication", target_ring(), (92, 92))

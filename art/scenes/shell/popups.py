@@ -3,12 +3,12 @@
 import math
 
 from kit.colours import (
-    BLUE, CREAM, CRIMSON, GOLD, GOLD_LINE, GOLD_PAINT, GOLD_TRIM, GREEN, IVORY, PINK, ROSE, SAFFRON, TEAL, VIOLET,
+    AQUA, BLUE, CREAM, CRIMSON, GOLD, GOLD_LINE, GOLD_PAINT, GOLD_TRIM, GREEN, IVORY, PINK, ROSE, SAFFRON, TEAL, VIOLET,
     WHITE, WINE, darker, lighter, outline, volume,
 )
 from kit.controls import CROSS, PLAY, TICK, lettering, plaque
-from kit.curves import along, polygon
-from kit.ornaments import buti, garland, inner_shade, jali, marigold, rosette, solid, sparkle
+from kit.curves import along, oval, polygon
+from kit.ornaments import beaded_border, buti, garland, inner_shade, jali, marigold, rosette, solid, sparkle
 from kit.picture import HEIGHT, WIDTH, backdrop, prop
 from kit.svg import both_sides, circle, faded, line, linear, path, place, radial, rect, shadowed
 from scenes.controls.buttons import padlock
@@ -103,8 +103,10 @@ def leaving_notice():
 
 
 def leaving_veil():
-    veil = rect(0, 0, WIDTH, HEIGHT, NIGHT, opacity=0.82) + place(faded(mandala(GOLD), 0.22), WIDTH / 2, 390, 0.7)
-    veil += place(glow(230, GOLD, 0.3) + place(elephant(), -10, 140), WIDTH / 2, 390)
+    rim = oval(0, 0, 190, 190)
+    plate = path(rim, radial(CREAM, AQUA, r=0.62)) + path(rim, jali(WHITE, 0.3, 0.6)) + beaded_border(rim, 20)
+    picture = place(faded(mandala(GOLD), 0.4), scale=0.7) + plate + place(elephant(), -10, 128, 0.95)
+    veil = rect(0, 0, WIDTH, HEIGHT, NIGHT, opacity=0.88) + place(picture, WIDTH / 2, 380)
     return veil + "".join(place(swag(192, 40, 0.45), x, 0) for x in range(0, WIDTH, 192))
 
 
