@@ -1,0 +1,247 @@
+"""Ten dresses, in figure space."""
+
+import random
+from typing import Callable, NamedTuple
+
+from kit.colours import CRIMSON, GOLD, IVORY, WHITE, WINE, darker, lighter, outline
+from kit.curves import along, smooth
+from kit.ornaments import buti, jali, marigold, paisley, pearl, pearls, sparkle
+from kit.svg import both_sides, circle, clipped, line, linear, motif, path, pattern, place, rect, shadowed
+
+from .blooms import blossom, lotus, rose
+from .gems import (
+    AMETHYST, DIAMOND, EMERALD, GILT, RUBY, SAPPHIRE, SILVER, STAR, TURQUOISE,
+    bead, beads, bell, butterfly, cluster, coin, crescent, dangle, feather, stone,
+)
+from .tailoring import (
+    BOAT_NECK, ROUND_NECK, SQUARE_NECK, SWEETHEART, V_NECK, Skirt,
+    bodice, braid_trim, drape, flared, puffed, scallops, sleeves, waistband,
+)
+
+A_LINE = Skirt((36, 84, 122, 156, 186, 210))
+BALL = Skirt((36, 96, 146, 182, 204, 214))
+
+
+def all_over(paint):
+    return rect(-260, 230, 520, 700, paint)
+
+
+def lifted(drawing):
+    """Stands a layer of cloth off the one beneath."""
+    return shadowed(drawing, 2.2, 3, 0.35)
+
+
+def sprig(colour=GOLD):
+    """An embroidered spray that grows 60 up from the origin."""
+    blade = path("M0 0Q3-11 13-12Q11-2 0 0Z", colour)
+    leaves = "".join(place(both_sides(blade), 0, -13 * k, 1 - 0.17 * k) for k in range(4))
+    return motif(line("M0 2V-50", colour, 1.3) + leaves + place(cluster(20, RUBY, IVORY, count=6), 0, -54, 0.36))
+
+
+def latkans(colour):
+    """The tassels that hang from her waist."""
+    tassel = place(bell(colour), scale=0.24)
+    return place(dangle(70, tassel), -24, 406, turn=9) + place(dangle(98, tassel), -20, 406, turn=3)
+
+
+def crimson_lehenga():
+    arch = path("M-23 0V-52C-23-72-6-72 0-88C6-72 23-72 23-52V0Z", WINE, GOLD, 2.6) + place(sprig(), 0, -8, 1.05)
+    work = (
+        path(A_LINE.panel(last=0.6), buti(scale=0.5))
+        + "".join(line(A_LINE.seam(k / 4.5 + 1 / 9), GOLD, 1.5) for k in range(-5, 4))
+        + A_LINE.ring(paisley(GOLD), 0.56, 9, 0.5) + A_LINE.ring(arch, 0.83, 9)
+        + A_LINE.border(0.83, 0.9, "#0c7a5c", place(cluster(20, RUBY, IVORY), scale=0.5), 18)
+        + A_LINE.border(0.9, 1, WINE, place(paisley(GOLD), scale=0.52), 15)
+    )
+    dupatta = drape("M42 252C36 310 0 370-38 402C-70 450-90 520-104 600", "M62 258C66 340 30 420-8 462C-34 500-50 560-56 640",
+                    "#f7a93b", buti(IVORY, 0.4), 0.9)
+    return (
+        scallops(A_LINE.row(1), 4.5) + A_LINE.sewn(CRIMSON, work) + waistband(CRIMSON)
+        + bodice(CRIMSON, SWEETHEART, all_over(buti(scale=0.36))) + sleeves(CRIMSON, 0.36, paint=buti(scale=0.36))
+        + lifted(dupatta)
+    )
+
+
+def pearl_ruffles():
+    tiers = ""
+    for colour, top, bottom, widths in (
+        ("#f2699c", 730, 868, (160, 192, 212)), ("#f888b0", 630, 760, (130, 164, 186)),
+        ("#fca5c3", 530, 660, (92, 130, 154)), ("#ffc2d6", 398, 560, (36, 82, 116)),
+    ):
+        tier = Skirt(widths, top, bottom, folds=9, ripple=6)
+        lace = all_over(buti(WHITE, 0.42)) + line(tier.row(0.95), WHITE, 9, opacity=0.6)
+        tiers += lifted(scallops(tier.row(1), 3.6, IVORY, "#d9a0b0") + tier.sewn(colour, lace))
+    swags = "".join(pearls(f"M-26 406C-40 {low} 50 {low} 34 406", 2.4) for low in (460, 492, 524))
+    roses = place(rose("#f2699c"), -28, 408, 0.42) + place(rose("#fff0f0"), -12, 413, 0.3)
+    top = bodice("#fca5c3", SWEETHEART, all_over(jali(WHITE, 0.9, 0.22)), 408) + sleeves("#ffc2d6", 0.19, puffed)
+    return tiers + top + swags + pearls("M-33 402Q1 414 35 402", 3.6) + roses
+
+
+def emerald_fishtail():
+    green = "#0d9160"
+    hips = Skirt((36, 60, 66, 62, 56, 58), bottom=680, folds=2, ripple=0)
+    tail = Skirt((54, 92, 146, 196), 660, folds=7, ripple=9)
+    vines = "".join(hips.ring(sprig(), v, count, 0.8) for v, count in ((0.26, 3), (0.48, 4), (0.7, 3), (0.92, 4)))
+    rays = "".join(tail.pin(sprig(), k / 3.5, 0.76, 1.5) for k in range(-3, 4))
+    hem = tail.border(0.84, 1, "#075a44", stone(5, DIAMOND), 20)
+    stole = drape("M-42 252C-50 330-64 420-104 560C-116 610-124 660-126 700", "M-60 257C-74 300-86 360-108 440C-136 530-160 600-170 670",
+                  "#f0c85a", buti(WHITE, 0.4), 0.7, 4)
+    return (
+        scallops(tail.row(1), 4) + tail.sewn(green, rays + hem)
+        + lifted(along(hips.row(1), dangle(12, bead(3)), 9, follow=False) + hips.sewn(green, vines))
+        + braid_trim(hips.row(1), 7, EMERALD) + waistband(EMERALD) + place(cluster(13, EMERALD), 1, 407)
+        + bodice(green, V_NECK, both_sides(place(sprig(), 8, 362, 1, 26))) + sleeves(green, 0.1) + stole
+    )
+
+
+def temple_sari():
+    gold, magenta = "#f5b02e", "#c2186a"
+    column = Skirt((36, 64, 74, 78, 86, 104), bottom=876, folds=2, ripple=2)
+    pleats = Skirt((8, 20, 34, 50, 66), 440, 884, folds=9, ripple=4)
+    checks = pattern(line("M0 0H16M0 0V16", magenta, 1.2, opacity=0.45) + circle(8, 8, 1.8, IVORY), 16, 16, 45)
+    spire = path("M-9 0L0-30L9 0Z", magenta, IVORY, 1)
+
+    def hem(skirt, count):
+        return all_over(checks) + skirt.ring(spire, 0.87, count) + skirt.border(0.87, 1, magenta, coin(8), count)
+
+    fall = drape("M44 256C70 330 60 480 84 720", "M66 262C100 360 130 520 170 690", magenta, buti(scale=0.55), trim=10)
+    tassels = along("M86 724L170 694", dangle(13, bead(3.4, gold)), 9, follow=False)
+    wrap = drape("M38 251C24 296-20 330-40 372C-52 420-62 460-66 500", "M62 258C58 330 52 420 30 480C10 530-40 580-70 590", gold, checks, trim=0.1)
+    borders = "".join(line(d, magenta, 13) + braid_trim(d, 5, magenta) for d in (
+        "M40 256C26 298-18 332-36 374C-48 420-58 460-62 500", "M57 262C54 330 50 420 28 478C8 526-38 576-66 586",
+    ))
+    belt = along("M-36 408Q2 440 42 408", dangle(8, bead(2.6)), 7, follow=False) + braid_trim("M-38 402Q2 418 42 402", 11, RUBY)
+    return (
+        clipped(fall + tassels, "M0 400H240V800H0Z" "M30 330L52 330L64 400H30Z")
+        + column.sewn(gold, hem(column, 9)) + lifted(pleats.sewn(gold, hem(pleats, 6)))
+        + bodice(magenta, ROUND_NECK, all_over(buti(scale=0.36))) + sleeves(magenta, 0.3, paint=buti(scale=0.36))
+        + lifted(wrap + borders) + belt + place(cluster(15, EMERALD, RUBY), 2, 411)
+    )
+
+
+def sapphire_anarkali():
+    blue, ice = "#2456cf", "#d6ecff"
+    gown = Skirt((40, 70, 110, 148, 180, 204), 372, folds=7)
+    frost = all_over(jali("#6f9fe8", 0.7, 0.42)) + gown.border(0.9, 1, "#8fbaf5", stone(7, SAPPHIRE, metal=SILVER), 16, SILVER)
+    coat = ""
+    for side in (-1, 1):
+        front = [gown.at(side * u, v) for u, v in ((0.02, 0), (0.2, 0.25), (0.36, 0.55), (0.6, 0.78), (1, 0.88))]
+        flank = [gown.at(side * 1.06, v / 10) for v in range(9, -1, -1)]
+        cut = smooth([*front, front[-1], *flank, flank[-1], front[0]], closed=True)
+        flowers = "".join(gown.ring(sprig(ice), v / 100, v // 10 + 3, 0.4 + v / 160) for v in range(18, 90, 16))
+        coat += clipped(gown.sewn(blue, flowers), cut) + scallops(smooth(front[::side][::-1]), 4.5, ice, SILVER.edge)
+        coat += braid_trim(smooth(front), 10, SAPPHIRE, SILVER)
+    buttons = along("M0 308V366", stone(3.4, DIAMOND, metal=SILVER), 11) + both_sides(place(sprig(ice), 16, 364, 0.9, 14))
+    return (
+        gown.sewn(ice, frost) + lifted(coat) + bodice(blue, V_NECK, buttons, 378, SILVER)
+        + sleeves(blue, 0.62, paint=buti(ice, 0.36), metal=SILVER) + place(cluster(14, SAPPHIRE, metal=SILVER), 1, 380)
+    )
+
+
+def peacock_train():
+    teal = "#0a8c9a"
+    plumes = "".join(
+        lifted(A_LINE.ring(feather(), v, count, size))
+        for v, count, size in ((0.76, 8, 1.72), (0.6, 7, 1.62), (0.45, 6, 1.5), (0.32, 5, 1.3), (0.2, 4, 1.1))
+    )
+    yoke = Skirt((36, 68, 92), bottom=500, folds=5, ripple=8)
+    scales = pattern(line("M0 0Q7 16 14 0M-7 8Q0 24 7 8M7 8Q14 24 21 8M-7-8Q0 8 7-8M7-8Q14 8 21-8", GOLD, 0.9), 14, 16)
+    return (
+        A_LINE.sewn(teal, A_LINE.border(0.94, 1, "#1c3aa8", bead(4, TURQUOISE), 28)) + plumes
+        + lifted(yoke.sewn("#1c46c0", all_over(scales)) + braid_trim(yoke.row(1), 6, TURQUOISE)) + waistband(TURQUOISE)
+        + bodice("#1c46c0", BOAT_NECK, all_over(scales)) + sleeves(TURQUOISE, 0.34, flared, scales, 0.75)
+        + place(feather(), 0, 292, 0.62)
+    )
+
+
+def lotus_petals():
+    def petal(colour):
+        d = "M0-30C-50 10-52 90 0 140C52 90 50 10 0-30Z"
+        veins = line("M0 0V118M-8 10Q-30 60-10 108M8 10Q30 60 10 108", darker(colour, 0.1), 1, opacity=0.6)
+        paint = linear("#fff4ee", (0.45, lighter(colour, 0.55)), colour)
+        return path(d, paint, outline(colour), 3.4) + line(d, GOLD, 2) + veins + place(pearl(3.4), 0, 126)
+
+    leaf = "#2fa871"
+    under = BALL.sewn(leaf, all_over(buti(scale=0.5)) + BALL.border(0.9, 1, "#0d6f52", place(lotus("#ff7fae"), 0, 12, 0.5), 9))
+    rows = "".join(lifted(BALL.ring(petal(colour), v, count, size)) for colour, v, count, size in (
+        ("#e8307a", 0.5, 6, 1.25), ("#f2528f", 0.33, 5, 1.2), ("#fa74a6", 0.17, 4, 1.1), ("#ff8fb8", 0.045, 3, 0.8),
+    ))
+    caps = both_sides(place(petal("#f2528f"), 57, 264, 0.36, -24) + place(petal("#ff8fb8"), 54, 260, 0.26, -42))
+    top = bodice("#f2528f", SWEETHEART, place(lotus("#ff9fc4", GOLD), 0, 372, 1.2), 408)
+    return scallops(BALL.row(1), 4) + under + rows + top + caps + waistband(EMERALD) + place(lotus("#ff7fae"), 1, 416, 0.45)
+
+
+def mirrorwork_ghagra():
+    yellow, pink = "#ffc21f", "#e8307a"
+    twirl = Skirt((36, 88, 132, 168, 198, 218), bottom=858, folds=6, ripple=10)
+    colours = (yellow, pink, "#ff8420", "#17a889")
+    mirror = circle(0, 0, 8, WINE) + along("M-8 0C-8-11 8-11 8 0S-8 11-8 0Z", circle(0, 0, 1.5, IVORY), 5)
+    mirror += circle(0, 0, 5, SILVER.paint)
+    work = "".join(path(twirl.panel(k / 6 - 1, k / 6 - 5 / 6), colours[k % 4], GOLD, 1.6) for k in range(12))
+    work += "".join(twirl.ring(mirror, v / 100, 12, 0.35 + v / 95) for v in range(14, 72, 9))
+    work += twirl.border(0.76, 0.84, "#26308c", path("M-10 12L0-12L10 12Z", yellow), 20)
+    work += twirl.border(0.84, 0.95, pink, place(marigold(), scale=0.56), 12)
+    work += twirl.border(0.95, 1, "#17a889", circle(0, 0, 4, SILVER.paint), 30)
+    pompoms = along(twirl.row(1), dangle(9, bead(4, "#ff8420")), 15, follow=False)
+    dots = pattern(circle(3, 3, 1.1, WHITE) + circle(7, 3, 1.1, yellow) + circle(5, 7, 1.1, WHITE), 13, 13, 30)
+    pallu = drape("M-40 251C-34 310 0 370 36 402", "M-61 257C-66 340-70 470-40 560C10 540 50 470 40 408", "#ff8420", dots)
+    return (
+        pompoms + twirl.sewn(yellow, work) + waistband(pink)
+        + bodice(pink, SQUARE_NECK, along("M-40 340Q0 356 40 340", place(mirror, scale=0.7), 14))
+        + sleeves("#17a889", 0.24, paint=dots) + lifted(pallu)
+    )
+
+
+def butterfly_sharara():
+    lilac, violet = "#c29af0", "#8a4fd0"
+    legs = ""
+    for side in (1, -1):
+        thigh = Skirt((34, 36, 40), 520, 670, 2, 0, 36 * side)
+        legs += thigh.sewn(violet, all_over(buti(scale=0.45)))
+        for colour, widths, top, bottom, shift in (
+            (violet, (60, 80, 94), 740, 876, 0), (lilac, (40, 58, 74), 660, 770, 0),
+        ):
+            frill = Skirt(widths, top, bottom, 5, 5, shift)
+            work = frill.ring(place(butterfly("#f3e2ff"), scale=0.36), 0.52, 4) + frill.border(0.84, 1, darker(colour, 0.2), pearl(3), 12)
+            piece = lifted(frill.sewn(colour, work))
+            legs += place(place(piece, -8, -660), 8 + 37 * side, 660, turn=-10 * side)
+        legs += place(braid_trim("M-39 662Q0 676 39 662", 8, AMETHYST), 8 + 37 * side, 0, turn=0)
+    kurta = Skirt((36, 66, 88, 104), 392, 570, 5, 6)
+    flutter = kurta.ring(butterfly(AMETHYST), 0.66, 5, 0.42) + kurta.ring(blossom(WHITE), 0.34, 4, 0.24)
+    tunic = scallops(kurta.row(1), 4) + kurta.sewn(lilac, flutter + kurta.border(0.87, 1, violet, pearl(3.4), 16))
+    return (
+        legs + lifted(tunic) + bodice(lilac, ROUND_NECK, all_over(buti(WHITE, 0.36)), 404)
+        + sleeves("#e2ccff", 0.46, flared, buti(violet, 0.36), 0.8) + waistband(AMETHYST, 394)
+        + place(butterfly(AMETHYST), 1, 400, 0.6)
+    )
+
+
+def starry_gown():
+    night = "#2c2a8c"
+    chance = random.Random(10)
+    glints = motif(sparkle(5, "#fff2b0"))
+    sky = "".join(BALL.pin(glints, chance.uniform(-1, 1), chance.uniform(0.05, 0.9), chance.uniform(0.4, 1.3))
+                  for _ in range(150))
+    dawn = path(BALL.panel(), linear((0.45, "#b04fd0", 0), (1, "#e86ac0", 0.9)))
+    moons = BALL.ring(crescent(DIAMOND) + place(stone(15, DIAMOND, STAR), 0, -14), 0.82, 7, 0.44)
+    skirt = BALL.sewn(night, dawn + sky + moons + BALL.border(0.93, 1, night, stone(6, "#ffe48a", STAR), 18))
+    swag = drape("M1 404C-6 480-60 600-166 622", "M-34 400C-90 450-140 540-168 612", "#5a60e0", buti("#fff2b0", 0.4), 0.92, 5)
+    stars = along("M-6 450C-24 520-76 606-164 624", dangle(20, stone(6, "#ffe48a", STAR)), 30, follow=False)
+    collar = drape("M-70 268C-40 300 40 300 70 268", "M-76 292C-40 322 40 322 76 292", "#5a60e0", trim=4)
+    return (
+        skirt + lifted(both_sides(stars + swag, 3)) + bodice(night, BOAT_NECK, all_over(buti("#fff2b0", 0.3)), 408)
+        + lifted(collar) + waistband(night) + place(crescent(DIAMOND), 1, 404, 0.3)
+    )
+
+
+class Dress(NamedTuple):
+    draw: Callable
+    veil: str  # the colour that it dyes her veil
+
+
+DRESSES = (
+    Dress(crimson_lehenga, "#dc1f48"), Dress(pearl_ruffles, "#ff8fb8"), Dress(emerald_fishtail, "#1cab78"),
+    Dress(temple_sari, "#d82a7c"), Dress(sapphire_anarkali, "#6fa4f5"), Dress(peacock_train, "#16aab8"),
+    Dress(lotus_petals, "#f76fa4"), Dress(mirrorwork_ghagra, "#ff8f24"), Dress(butterfly_sharara, "#b283ee"),
+    Dress(starry_gown, "#5a58d8"),
+)
