@@ -4,8 +4,7 @@ from kit.colours import BLUE, GOLD, GOLD_LINE, GOLD_PAINT, IVORY, JADE, WHITE, b
 from kit.curves import along, rounded_box
 from kit.ornaments import gleam, inner_shade, jali, solid
 from kit.picture import cut, prop
-from kit.svg import both_sides, circle, ellipse, line, linear, mirrored, path, pattern, place, radial, rect
-from kit.svg import shadowed
+from kit.svg import both_sides, circle, ellipse, line, linear, mirrored, path, pattern, place, radial, rect, shadowed
 
 from .parts import CHROME, LAMPLIGHT, RED, RUBBER, STEEL, STEEL_LINE, frame, lightning, nut, rivet, rod
 

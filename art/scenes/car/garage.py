@@ -1,11 +1,17 @@
 """The palace garage, in screen coordinates."""
 
-from kit.colours import AQUA, BLUE, CRIMSON, GOLD, GOLD_TRIM, IVORY, JADE, ROSE, SAFFRON, WHITE, outline, tube, volume
+import random
+
+from kit.colours import (
+    AQUA, BLUE, CRIMSON, GOLD, GOLD_TRIM, IVORY, JADE, PINK, ROSE, SAFFRON, WHITE,
+    lighter, outline, tube, volume,
+)
 from kit.curves import along
-from kit.ornaments import garland, inner_shade, jali, leaf, marigold, solid
+from kit.ornaments import PETAL, garland, inner_shade, jali, leaf, marigold, solid
 from kit.picture import backdrop
-from kit.svg import blurred, both_sides, circle, clipped, ellipse, faded, line, linear, path, pattern, place, rect
-from kit.svg import shadowed
+from kit.svg import (
+    around, blurred, both_sides, circle, clipped, ellipse, faded, line, linear, path, pattern, place, rect, shadowed,
+)
 
 from .parts import RUBBER, RUBBER_LINE, SHADOW, STEEL, STEEL_LINE, rod
 from .tools import screwdriver, spanner
@@ -49,6 +55,24 @@ def _floor():
     bay = "M20 700C20 600 748 560 756 660C764 820 20 850 20 700Z"
     mat = path(bay, "#f7ead8", opacity=0.45) + along(bay, path("M-13 0Q0-20 13 0Z", "#fff8ec", opacity=0.8), 28)
     return slabs + mat + blurred(rect(-20, FLOOR - 4, 808, 14, SHADOW, opacity=0.3), 5)
+
+
+def _rangoli():
+    """Lies flat on the floor, where the tool tray stands until the car is mended."""
+    rings = ((ROSE, 16, 150, 1.9), (SAFFRON, 12, 98, 2.0), (AQUA, 8, 48, 2.0), (CRIMSON, 8, 0, 1.6))
+    powder = "".join(around(place(path(PETAL, lighter(colour, 0.2), IVORY, 2), 0, -radius, size), count)
+                     for colour, count, radius, size in rings)
+    dots = around(circle(0, -216, 7, IVORY), 16, 11.25)
+    return place(circle(0, 0, 176, "#fbeedb") + powder + dots + circle(0, 0, 16, GOLD), 340, 916, (1.1, 0.38))
+
+
+def _fallen_petals():
+    chance = random.Random(8)
+    return "".join(
+        place(path(PETAL, chance.choice((SAFFRON, GOLD, PINK))), chance.uniform(0, 768), chance.uniform(760, 1024),
+              (0.42, 0.5), chance.uniform(50, 130))
+        for _ in range(46)
+    )
 
 
 def _tool_board():
@@ -99,4 +123,5 @@ def pictures():
         + both_sides(place(_pendant(), 96, 88), 384)
     )
     haze = faded(rect(0, 0, 768, 1024, "#ffe9d6"), 0.14)
-    yield backdrop("cv_bg", _wall() + _doorway() + _floor() + furniture + _toran() + haze)
+    room = _wall() + _doorway() + _floor() + _fallen_petals() + _rangoli()
+    yield backdrop("cv_bg", room + furniture + _toran() + haze)

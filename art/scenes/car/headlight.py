@@ -71,7 +71,8 @@ def _plug(colour, reach, rise):
     """Points right, with its face `reach` from the origin and `rise` above it. The lead leaves to the left."""
     lead = rod(f"M{reach - 50} {-rise}C{reach - 110} {-rise} {reach - 90} 44-140 40", colour, 13)
     pins = place(barrel(0, 22, 4, GOLD, 3), 0, -10) + place(barrel(0, 22, 4, GOLD, 3), 0, 10)
-    grip = path("M0-22H-24C-38-22-40-11-54-10V10C-40 11-38 22-24 22H0Z", volume(colour), outline(colour), 2.5)
+    shape = "M0-22H-24C-38-22-40-11-54-10V10C-40 11-38 22-24 22H0Z"
+    grip = line(shape, IVORY, 9) + path(shape, volume(colour), outline(colour), 2.5)
     grip += line("M-12-13V13M-22-13V13", outline(colour), 2.5) + gleam("M-6-17H-26", 3)
     return shadowed(lead + place(pins + grip, reach, -rise), blur=2, drop=3)
 
@@ -97,8 +98,8 @@ def pictures():
     yield prop("cv_bulb_4", _glow(), (464, 364))
     yield cut("cv_holder_1", _holder_front(), on_screen(105, 412), (140, 124))
     yield cut("cv_holder_2", _holder_back(), on_screen(105, 412), (140, 124))
-    yield prop("cv_red_wire", _plug(RED, 60, 40), (176, 132))
-    yield prop("cv_green_wire", mirrored(_plug(GREEN, 95, 49)), (256, 150))
+    yield prop("cv_red_wire", _plug(RED, 60, 40), (176, 144))
+    yield prop("cv_green_wire", mirrored(_plug(GREEN, 95, 49)), (256, 160))
     for name, colour, inlet in (("red", RED, (-40, 19)), ("green", GREEN, (40, 23))):
         yield prop(f"cv_{name}_off", _switch(colour, False, inlet), (96, 120))
         yield prop(f"cv_{name}_on", _switch(colour, True, inlet), (96, 120))

@@ -16,8 +16,9 @@ HUB = (432, 412)  # on the screen
 
 def _floor():
     wall = rect(40, 180, 688, 290, linear("#e7ae8e", "#f6d2b0")) + rect(40, 180, 688, 290, jali(WHITE, 0.3))
-    joints = "M40 506H728M40 570H728" + "".join(f"M{384 + 90 * i} 460L{384 + 140 * i} 654" for i in range(-3, 4))
-    slabs = rect(40, 460, 688, 194, linear("#b7a6b4", "#e6d8d2")) + line(joints, "#8f7b92", 2, opacity=0.4)
+    joints = "M40 456H728M40 506H728M40 570H728"
+    joints += "".join(f"M{384 + 90 * i} 420L{384 + 140 * i} 654" for i in range(-3, 4))
+    slabs = rect(40, 420, 688, 234, linear("#b7a6b4", "#e6d8d2")) + line(joints, "#8f7b92", 2, opacity=0.4)
     shade = blurred(ellipse(450, 520, 330, 22, SHADOW, opacity=0.4), 9)
     return clipped(wall + slabs + shade, "M40 180H728V654H40Z")
 
