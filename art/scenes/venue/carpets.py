@@ -67,7 +67,7 @@ def royal_medallions(floor):
 
 def petal_path(floor):
     chance = random.Random(2)
-    drawing = field(floor, "#fff4ea")
+    drawing = floor.strip(-CARPET_HALF, CARPET_HALF, linear("#ffd3de", "#fff6f2"))
     petal = "M0 9C-13 2-10-10-2-8Q0-6 2-8C10-10 13 2 0 9Z"
     fallen = [path(petal, colour, darker(colour, 0.2), 0.7) for colour in (ROSE, PINK, CRIMSON)]
     for _ in range(330):

@@ -111,9 +111,12 @@ def palace_arch():
     marble, edge = linear(WHITE, "#ffeee6", "#f2cfc6", end=(1, 1)), "#c08f88"
     lobes = "M204 310" + cusped([(204, 310), (194, 254), (166, 206), (122, 172), (66, 150)]) + "Q46 122 0 120"
     spandrel = lobes + "V92H276V310Z"
-    vine = "M84 116Q150 112 190 150Q236 190 240 270"
-    inlay = line(vine, JADE, 2) + greenery(vine, 0.3, 24, JADE) + along(vine, place(rosette(), scale=0.3), 48)
-    wall = path(spandrel, marble, edge, 2) + inlay + place(rosette(BLUE), 238, 134, 0.8)
+    vine = "M92 128Q150 126 184 162Q230 200 236 276"
+    inlay = line(vine, GOLD, 2) + greenery(vine, 0.32, 24, GOLD)
+    inlay += along(vine, place(jasmine(IVORY, ROSE), scale=0.34), 46)
+    tiles = path(spandrel, volume("#3aa7c9")) + path(spandrel, jali(WHITE, 0.35, 0.4))
+    frame = path("M0 98H276V310H262V110H0Z", marble, edge, 2)
+    wall = tiles + frame + inlay + place(rosette(), 228, 144, 0.8)
     wall += line(lobes, GOLD_LINE, 13) + line(lobes, GOLD, 10) + along(lobes, circle(0, 0, 2.2, CRIMSON), 10)
     niche = path(pointed_arch(21, 84), volume("#f08fa4"), GOLD_TRIM, 3)
     niche += path(pointed_arch(21, 84), jali(WHITE, 0.9, 0.3))
@@ -187,23 +190,33 @@ def banana_gate():
     return both_sides(fronds + stem + pot + buds + knot) + toran + weave + edges + place(kalash(), 0, 82, 0.92)
 
 
+def dove():
+    """Flies to the left, about 110 long."""
+    paint, edge = linear(WHITE, "#e4e6f8"), "#8f96c4"
+    wing = "M-12-4C-22-30 2-52 40-62Q42-52 32-46Q40-40 28-33Q34-25 21-21Q24-10 10-2Z"
+    body = "M-42-12C-38-28-20-26-15-12C0-2 24 4 56-2Q62 4 54 8Q62 14 52 18Q56 26 44 26L24 17C-10 32-36 18-37-5Z"
+    face = path("M-41-15L-52-9L-39-7Z", SAFFRON, GOLD_LINE, 1) + circle(-32, -14, 2.2, "#3a2040")
+    far_wing = place(path(wing, "#dfe2f6", edge, 1.8), -8, -4, 0.85, -32)
+    return far_wing + path(body, paint, edge, 1.8) + place(path(wing, paint, edge, 1.8), 2, 8) + face
+
+
 def heart_gate():
-    heart = "M0 128C30 48 150 26 226 86C320 164 282 330 206 430C180 466 150 510 140 544"
-    inner = "M0 158C40 84 140 62 204 112C280 176 250 316 180 410"
-    reds = (rose(CRIMSON), rose("#e8244f"), rose(ROSE))
+    heart = "M0 150C20 60 140 30 220 92C318 170 282 330 206 430C182 464 160 494 148 524"
     stand = shaft(380, 14, GOLD_TUBE, GOLD_LINE) + plinth(width=60)
-    frame = line(heart, "#8a0f36", 40) + greenery(heart, 0.8, 20) + strewn(heart, reds, 0.52, 13, 17, 5)
-    frame += strewn(heart, (rose("#ffd9e2"), rose(CRIMSON), rose(PINK)), 0.68, 40, 4, 6)
+    frame = line(heart, GOLD_LINE, 66) + line(heart, GOLD, 63) + line(heart, IVORY, 54) + line(heart, "#8a0f36", 44)
+    frame += strewn(heart, (rose(CRIMSON), rose("#e8244f")), 0.46, 9, 12, 5)
+    frame += strewn(heart, (jasmine(),), 0.2, 24, 17, 6)
     charm = solid("M0 16C-30-4-14-24 0-10C14-24 30-4 0 16Z", ROSE, ball, 1.5)
     charms = "".join(
-        pearls(f"M{x} 80V{end}", 2.6) + place(charm, x, end + 10, 0.85)
-        for x, end in ((104, 132), (146, 158), (188, 200))
+        pearls(f"M{x} 90V{end}", 2.6) + place(charm, x, end + 10, 0.85)
+        for x, end in ((112, 136), (152, 162), (192, 204))
     )
-    bow = solid("M0 0C-10 30-22 44-20 78L-6 68L4 80C0 50 8 30 0 0Z", IVORY, width=1.6)
-    bow = both_sides(place(bow, turn=18) + solid("M0 0C-20-34-56-30-52-2C-50 22-20 16 0 0Z", IVORY, width=1.6))
-    knot = place(bow + place(rosette(), scale=0.45), 272, 250, 0.9)
-    jewel = place(charm, 0, 96, 2.3) + place(sparkle(9), -14, 76)
-    return both_sides(stand + charms + pearls(inner, 4.5) + frame + knot) + jewel
+    bow = solid("M0 0C-10 30-22 44-20 78L-6 68L4 80C0 50 8 30 0 0Z", PINK, width=1.6)
+    bow = both_sides(place(bow, turn=18) + solid("M0 0C-20-34-56-30-52-2C-50 22-20 16 0 0Z", PINK, width=1.6))
+    knot = place(bow + place(rosette(), scale=0.45), 274, 250, 0.9)
+    half = clipped(frame, "M0 0H400V600H0Z")
+    jewel = place(charm, 0, 122, 1.9) + place(sparkle(8), -12, 106)
+    return both_sides(stand + charms + half + knot + place(dove(), 54, 62, 0.92)) + jewel
 
 
 def lantern(colour):
