@@ -27,7 +27,7 @@ def star():
 
 
 def twinkle():
-    rays = path("M0-31Q3.5-3.5 31 0Q3.5 3.5 0 31Q-3.5 3.5-31 0Q-3.5-3.5 0-31Z", WHITE)
+    rays = path("M0-31Q3.5-3.5 31 0Q3.5 3.5 0 31Q-3.5 3.5-31 0Q-3.5-3.5 0-31Z", WHITE, "#c4c4c4", 1.4)
     return glow(24, 0.7) + rays + place(sparkle(17), turn=45)
 
 
