@@ -1,6 +1,6 @@
 """The bride: in the spa, in close-up, at full length and on the title screen, with all that she can wear."""
 
-from . import closeup, figure, room, spa
+from . import closeup, figure, room, spa, title
 
 
 def pictures():
@@ -10,5 +10,5 @@ def pictures():
     yield from figure.layers()
     yield from figure.cards()
     yield from figure.category_icons()
-    yield figure.title_bride()
+    yield title.picture()
     yield from room.pictures()

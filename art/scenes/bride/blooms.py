@@ -1,6 +1,6 @@
 """Single flowers, each around the origin and about 64 across unless it says otherwise."""
 
-from kit.colours import GOLD, IVORY, WHITE, ball, darker, lighter, outline
+from kit.colours import CRIMSON, GOLD, IVORY, WHITE, ball, darker, lighter, mix, outline
 from kit.svg import around, both_sides, circle, line, linear, motif, path, place, radial
 
 
@@ -15,11 +15,12 @@ def jasmine():
 
 
 def rose(colour):
-    edge = darker(colour, 0.35)
-    paint = _glow(darker(colour, 0.3), lighter(colour, 0.2))
-    ring = around(path("M0 0C-30-8-22-32 0-32S30-8 0 0Z", paint, edge, 1.2), 5)
-    rings = "".join(place(ring, scale=size, turn=36 * k) for k, size in enumerate((1, 0.76, 0.52)))
-    return motif(rings + circle(0, 0, 9, colour, edge, 1) + line("M0 0Q4-3 3 2Q-2 7-5 0Q-3-8 6-5", edge, 1.3))
+    edge = mix(darker(colour, 0.3), CRIMSON, 0.2)
+    paint = radial((0.4, edge), (0.78, colour), (1, lighter(colour, 0.4)), centre=(0, 0), r=32, absolute=True)
+    petal = path("M0 0C-32-8-24-32-3-31Q0-33 3-31C24-32 32-8 0 0Z", paint, edge, 1)
+    layers = ((1, 5), (0.8, 4), (0.58, 3), (0.38, 3))
+    rings = "".join(place(around(petal, count), scale=size, turn=50 * k) for k, (size, count) in enumerate(layers))
+    return motif(rings + circle(0, 0, 5, colour) + line("M0 0Q3-2 2 2Q-2 5-4 0Q-2-6 4-4", edge, 1.2))
 
 
 def lotus(colour, edge=None):

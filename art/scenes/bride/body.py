@@ -3,7 +3,7 @@
 import math
 from typing import NamedTuple
 
-from kit.colours import SKIN_LIGHT, SKIN_LINE, SKIN_SHADE
+from kit.colours import SKIN_LINE, SKIN_SHADE
 from kit.curves import along, smooth, tapered
 from kit.svg import around, blurred, both_sides, circle, clipped, ellipse, group, line, masked, path, place
 
@@ -11,7 +11,7 @@ from .face import BODY_SKIN, EAR, FACE, throat
 from .locks import sampled
 
 AXIS = 406
-HENNA = "#8f3514"
+HENNA, HENNA_STAIN = "#8f3514", "#c8562a"
 
 TORSO = (
     "M-16.5 200C-15.5 226-15.5 235-20.5 241C-27.5 249-47 251.5-59 257C-66 262-56 290-47 303C-52 315-51 332-45 346"
@@ -22,18 +22,18 @@ TORSO = (
 # A hand points along x from its wrist. Its fingers run from the little one to the thumb.
 PALM = "M-5-7.6C6-7 16-11 29-11C34-6 34 4 30 10C22 13 12 12 6 9.5C2 8-1 7.6-5 7.6Z"
 OPEN_FINGERS = (
-    ((26, -7.6, 3.1), (39, -13, 2.6), (50, -19, 2)),
-    ((29, -3, 3.3), (46, -5.5, 2.8), (61, -7, 2.1)),
-    ((29, 2, 3.4), (48, 1.5, 2.9), (65, 1.5, 2.1)),
-    ((28, 6.6, 3.4), (45, 9, 2.9), (60, 11.5, 2.1)),
-    ((7, 4, 5.2), (18, 13, 4), (27, 18.5, 3), (36, 21, 2.3)),
+    ((26, -7.4, 2.9), (38, -10.5, 2.5), (49, -15.5, 1.9)),
+    ((29, -2.8, 3.1), (45, -3.6, 2.7), (59, -6, 2)),
+    ((29, 2, 3.2), (47, 1.8, 2.8), (63, -1, 2)),
+    ((28, 6.4, 3.2), (45, 7.4, 2.8), (59, 5.4, 2)),
+    ((7, 3, 5), (18, 10, 3.8), (28, 14, 2.9), (37, 14.5, 2.2)),
 )
 HOLDING_FINGERS = (
-    ((26, -7.6, 3.1), (39, -13, 2.6), (51, -14, 2)),
-    ((29, -3, 3.3), (46, -4.5, 2.8), (60, 1, 2.1)),
-    ((29, 2, 3.4), (47, 4, 2.9), (58, 15, 2.1)),
-    ((28, 6.6, 3.4), (41, 12, 3), (46, 25, 2.2)),
-    ((7, 4, 5.2), (18, 15, 4), (29, 22, 3), (40, 26, 2.3)),
+    ((26, -7.4, 2.9), (39, -9.5, 2.5), (51, -7, 1.9)),
+    ((29, -3, 3.1), (45, -1.5, 2.8), (55, 7, 2)),
+    ((29, 2, 3.2), (43, 5, 2.9), (51, 16, 2)),
+    ((27, 6, 3.2), (38, 11, 2.9), (43, 22, 2.1)),
+    ((7, 3, 5.2), (17, 12, 4.2), (27, 18, 3), (38, 22, 2.2)),
 )
 
 
@@ -74,7 +74,7 @@ ARMS = (
     Arm(1, ((55, 274, 17), (63, 310, 15.6), (70, 350, 13.2), (78, 382, 11.8), (95, 403, 12.2), (119, 423, 9.6),
             (138, 438, 7.6)), 16, HOLDING_FINGERS),
 )
-GRIP = (173, 474)
+GRIP = (169, 468)
 
 
 def standing(drawing):
@@ -117,30 +117,29 @@ def mandala(r):
 def _hand(arm):
     fingers = ""
     for finger in arm.fingers:
-        d, (x, y, _), (kx, ky, _) = tapered(finger), finger[-1], finger[-2]
-        dye = circle(x, y, 5.5, "#b5401c") + circle(kx, ky, 1.1, HENNA)
-        dye += circle(x, y, 8, stroke=HENNA, width=0.8)
-        fingers += path(d, BODY_SKIN) + clipped(dye, d) + line(d, SKIN_LINE, 0.9)
+        d, (x, y, _) = tapered(finger), finger[-1]
+        dye = circle(x, y, 4, HENNA_STAIN) + circle(x, y, 6.4, stroke=HENNA_STAIN, width=0.8)
+        fingers += path(d, BODY_SKIN) + clipped(dye, d) + line(d, SKIN_LINE, 0.7)
     back = path(PALM, BODY_SKIN) + line("M-5-8C6-7.4 16-11.2 27-11.2", SKIN_LINE, 0.9)
-    return arm.at_hand(fingers + back + place(mandala(9.5), 18, 0))
+    return arm.at_hand(fingers + back + place(mandala(8.5), 18, 0))
 
 
-def _henna_cuff():
+def henna_cuff():
     lattice = "".join(f"M{x} -24l8 14M{x + 8} -24l-8 14" for x in range(-14, 8, 4))
     bands = "M-12-27H12M-12-24H12M-12-10H12M-12-7H12"
     fringe = along("M-8-28H8", line("M-2.6 0Q0-8 2.6 0", HENNA, 0.8), 5.3)
     return line(lattice, HENNA, 0.6) + line(bands, HENNA, 0.9) + fringe + along("M-6-4H6", circle(0, 0, 0.9, HENNA), 3)
 
 
+def flesh(shapes, markings=""):
+    """Unfilled shapes as one rounded, outlined stretch of skin."""
+    rim = group(shapes, fill=SKIN_LINE, stroke=SKIN_LINE, stroke_width=1.8)
+    core = blurred(place(group(shapes, fill="#f6c69c"), -2.4, -1.2), 2.4)
+    detail = from_portrait(throat()) + ellipse(1, 390, 1.2, 2.2, SKIN_SHADE) + markings
+    return rim + masked(group(shapes, fill="#dd9a6c") + core + detail, group(shapes, fill="#fff"))
+
+
 def skin():
     """All of her but the head."""
-    shapes = _trunk()
-    rims = group(shapes, *map(hand_shape, ARMS), fill=SKIN_LINE, stroke=SKIN_LINE, stroke_width=1.8)
-    core = blurred(place(group(shapes, fill=BODY_SKIN), -2.4, -0.6), 2.4)
-    lights = "".join(
-        place(arm.sided(line(smooth([p[:2] for p in arm.spine]), SKIN_LIGHT, 6)), -3, 0) for arm in ARMS
-    )
-    detail = blurred(lights, 2.2) + from_portrait(throat()) + ellipse(1, 394, 1.2, 2.2, SKIN_SHADE)
-    henna = "".join(arm.at_wrist(_henna_cuff()) for arm in ARMS)
-    flesh = masked(group(shapes, fill="#dd9a6c") + core + detail + henna, group(shapes, fill="#fff"))
-    return rims + flesh + "".join(map(_hand, ARMS))
+    rims = group(*map(hand_shape, ARMS), fill=SKIN_LINE, stroke=SKIN_LINE, stroke_width=1.6)
+    return rims + flesh(_trunk(), "".join(arm.at_wrist(henna_cuff()) for arm in ARMS)) + "".join(map(_hand, ARMS))

@@ -10,7 +10,7 @@ from .cosmetics import LASHES, blush, eyeshadow, lashes
 from .crowns import CROWNS
 from .earrings import EARRINGS, pair
 from .face import (
-    FACE, bare_face, close_up, ears, eye_whites, head, irises, lips, natural_lashes, shoulders,
+    FACE, SHOULDERS, bare_face, close_up, ears, eye_whites, head, irises, lips, natural_lashes, shoulders,
 )
 from .gems import RUBY, bead, cluster, wire
 from .hair import HAIRSTYLES, worn
@@ -18,8 +18,8 @@ from .necklaces import NECKLACES
 from .shades import BLUSHES, EYESHADOWS, LENSES, LIPSTICKS, MIXED_LIPSTICKS
 from .thumbnails import BLUSH_CARD, MINT_CARD, VELVET_CARD, card
 
-VEIL_EDGE = "M0 130C170 126 278 236 286 420C292 600 322 800 372 1110"
-VEIL = VEIL_EDGE + "H-372C-322 800-292 600-286 420C-278 236-170 126 0 130Z"
+VEIL_EDGE = "M-372 1110C-322 800-292 600-286 420C-278 236-170 126 0 130C170 126 278 236 286 420C292 600 322 800 372 1110"
+VEIL = VEIL_EDGE + "Z"
 
 
 def bindi():
@@ -38,22 +38,27 @@ def veil():
     scallops = along(VEIL_EDGE, circle(0, -14, 10, GOLD_TRIM, "#94600f", 1.5) + place(pearl(3.5), 0, -18), 21)
     return (
         path(VEIL, SILK_PAINT) + path(VEIL, buti()) + clipped(blurred(both_sides(light + shade), 9), VEIL)
-        + both_sides(scallops + zari(VEIL_EDGE))
+        + scallops + zari(VEIL_EDGE)
     )
 
 
 def blouse():
-    neckline = "M176 836C170 930 110 1000 0 1004"
-    half = neckline + "V1100H320C316 930 300 860 242 838C220 830 200 826 176 822Z"
+    half = "M176 836C170 930 110 1004 0 1004V1100H320C316 930 300 860 242 838C220 830 200 826 176 822Z"
     edge = "M176 822C200 826 220 830 242 838C300 860 316 930 320 1100"
     rounding = clipped(blurred(line(edge + "M250 930Q240 1000 246 1100", "#04403c", 22, opacity=0.6), 9), half)
     cloth = path(half, "#0f8f74") + path(half, buti(scale=0.8)) + rounding + line(edge, "#04403c", 3)
-    return both_sides(cloth + zari(neckline) + pearls("M198 834C192 944 124 1022 0 1026", 4.5))
+    trim = zari("M-176 836C-170 930-110 1004 0 1004S170 930 176 836")
+    return both_sides(cloth + pearls("M198 834C192 944 124 1026 0 1026", 4.5)) + trim
 
 
 def resting(jewel):
     """Lifts a jewel off the skin or hair beneath it."""
     return shadowed(jewel, 2.5, 3.5, 0.35)
+
+
+def crowning(crown):
+    """A crown needs a deeper shadow, to stand out from the gold border of her veil."""
+    return shadowed(resting(crown()), 7, 0, 0.75)
 
 
 def _layer(name, drawing, centre, size):
@@ -85,19 +90,20 @@ def layers():
         yield _layer(f"makeup_applyhair_{n}", worn(HAIRSTYLES[i]), (382, 645), (680, 1330))
         yield _layer(f"makeup_apply_necklace_{n}", resting(NECKLACES[i]()), (384, 72), (290, 470))
         yield _layer(f"makeup_apply_earring_{n}", resting(pair(EARRINGS[i])), (387, 400), (530, 250))
-        yield _layer(f"makeup_applycrown_{n}", resting(CROWNS[i]()), (375, 770), (530, 440))
+        yield _layer(f"makeup_applycrown_{n}", crowning(CROWNS[i]), (375, 770), (560, 470))
 
 
 def cards():
     sitter = shoulders() + blouse() + head() + natural_lashes()
+    bust = path(SHOULDERS, "#3d0a28", "#9c4a78", 4)
     for i in range(10):
         n = i + 1
         eye = eye_whites() + irises(LENSES[i]) + bare_face() + natural_lashes()
         lashed = eye_whites() + irises() + bare_face() + lashes(LASHES[i])
         earrings = both_sides(place(EARRINGS[i](), 52))
-        yield card(f"makeup_hair_panel_{n}", sitter + worn(HAIRSTYLES[i]), MINT_CARD, (0, 450), 0.155)
+        yield card(f"makeup_hair_panel_{n}", sitter + worn(HAIRSTYLES[i]), MINT_CARD, (0, 480), 0.14)
         yield card(f"makeup_eyeball_panel_{n}", eye, BLUSH_CARD, (113, 425), 0.7)
         yield card(f"makeup_panel_eyelash{n}", lashed, BLUSH_CARD, (120, 420), 0.64)
-        yield card(f"makeup_neckless_panel_{n}", NECKLACES[i](), VELVET_CARD, (0, 826), 0.42)
+        yield card(f"makeup_neckless_panel_{n}", bust + NECKLACES[i](), VELVET_CARD, (0, 816), 0.43)
         yield card(f"makeup_earring_panel_{n}", earrings, VELVET_CARD, (0, 68), 0.49)
         yield card(f"makeup_thumbcrown_{n}", CROWNS[i](), VELVET_CARD, (0, 220), 0.26)

@@ -30,7 +30,7 @@ def matha_patti():
 def pearl_tiara():
     arch = wire("M-30 0C-40-84 40-84 30 0", 5) + place(dangle(24, pearl(10)), 0, -62) + place(pearl(12), 0, -78)
     return (
-        graded(CREST, place(arch, scale=1.25), 7, 0.5, 0.6) + wire(BAND, 12) + pearls(BAND, 7)
+        graded(CREST, place(arch, scale=(1.3, 1.6)), 7, 0.5, 0.6) + wire(BAND, 12) + pearls(BAND, 7)
         + place(cluster(24, TOURMALINE, "#fff6ea"), 0, 218)
     )
 
@@ -41,7 +41,7 @@ def emerald_crown():
         + place(pearl(9), 0, -110)
     )
     return (
-        graded(CREST, place(point, scale=1.2), 7, 0.52, 0.55) + wire(BAND, 22)
+        graded(CREST, place(point, scale=(1.25, 1.4)), 7, 0.52, 0.55) + wire(BAND, 22)
         + graded(BAND, stone(9, EMERALD, SQUARE), 15, 0.9) + tikka(stone(17, EMERALD, DROP), 290)
     )
 
@@ -64,7 +64,7 @@ def sapphire_tiara():
     )
     heart = stone(31, DIAMOND, DROP, SILVER) + place(stone(22, SAPPHIRE, DROP, SILVER), 0, 2)
     return (
-        graded(CREST, place(ray, scale=1.15), 13, 0.36, 0.8) + wire(BAND, 10, SILVER)
+        graded(CREST, place(ray, scale=1.4), 13, 0.36, 0.8) + wire(BAND, 10, SILVER)
         + along(BAND, stone(6, DIAMOND, metal=SILVER), 15) + place(heart, 0, 190)
     )
 
@@ -80,7 +80,7 @@ def peacock_crest():
 
 
 def lotus_diadem():
-    flowers = graded(CREST, place(lotus("#f0307e", GILT.edge), scale=1.9), 5, 0.45, 0.9)
+    flowers = graded(CREST, place(lotus("#f0307e", GILT.edge), scale=(2.1, 2.7)), 5, 0.42, 0.9)
     swags = both_sides(pearls("M0 232C40 290 130 300 184 276", 4.5))
     bud = place(lotus(TOURMALINE, GILT.edge), 0, 16, 0.6)
     return swags + flowers + wire(BAND, 11) + along(BAND, stone(6, EMERALD, NAVETTE), 22) + tikka(bud, 300)
@@ -105,12 +105,12 @@ def butterfly_tiara():
 
 
 def moon_and_stars():
-    star = place(dangle(84, place(stone(17, DIAMOND, STAR), turn=180)), turn=180)
+    star = place(dangle(112, place(stone(22, DIAMOND, STAR), turn=180)), turn=180)
     chains = both_sides(along(TEMPLE, dangle(22, stone(7, DIAMOND, STAR)), 44, follow=False) + beads(TEMPLE, 4))
     moon = crescent("#3a3fb0") + place(stone(16, "#5a60e0", STAR), 0, -14)
     return (
         chains + graded(CREST, star, 8, 0.55) + wire(BAND, 12) + along(BAND, bead(5, "#3a3fb0"), 15)
-        + place(moon, 0, 160, 1.15) + tikka(place(moon, scale=0.55))
+        + place(moon, 0, 146, 1.45) + tikka(place(moon, scale=0.55))
     )
 
 

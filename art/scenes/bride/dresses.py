@@ -6,7 +6,7 @@ from typing import Callable, NamedTuple
 from kit.colours import CRIMSON, GOLD, IVORY, WHITE, WINE, darker, lighter, outline
 from kit.curves import along, smooth
 from kit.ornaments import buti, jali, marigold, paisley, pearl, pearls, sparkle
-from kit.svg import both_sides, circle, clipped, line, linear, motif, path, pattern, place, rect, shadowed
+from kit.svg import both_sides, circle, clipped, line, linear, mirrored, motif, path, pattern, place, rect, shadowed
 
 from .blooms import blossom, lotus, rose
 from .gems import (
@@ -45,19 +45,20 @@ def latkans(colour):
 
 
 def crimson_lehenga():
+    green = "#0f8f74"
     arch = path("M-23 0V-52C-23-72-6-72 0-88C6-72 23-72 23-52V0Z", WINE, GOLD, 2.6) + place(sprig(), 0, -8, 1.05)
     work = (
         path(A_LINE.panel(last=0.6), buti(scale=0.5))
         + "".join(line(A_LINE.seam(k / 4.5 + 1 / 9), GOLD, 1.5) for k in range(-5, 4))
         + A_LINE.ring(paisley(GOLD), 0.56, 9, 0.5) + A_LINE.ring(arch, 0.83, 9)
-        + A_LINE.border(0.83, 0.9, "#0c7a5c", place(cluster(20, RUBY, IVORY), scale=0.5), 18)
+        + A_LINE.border(0.83, 0.9, green, place(cluster(20, RUBY, IVORY), scale=0.5), 18)
         + A_LINE.border(0.9, 1, WINE, place(paisley(GOLD), scale=0.52), 15)
     )
-    dupatta = drape("M42 252C36 310 0 370-38 402C-70 450-90 520-104 600", "M62 258C66 340 30 420-8 462C-34 500-50 560-56 640",
-                    "#f7a93b", buti(IVORY, 0.4), 0.9)
+    dupatta = drape("M42 252C36 310 0 370-38 402C-70 460-96 540-122 640", "M62 258C66 340 30 420-8 462C-34 500-46 590-54 690",
+                    "#f7a93b", buti(IVORY, 0.4), 0.9, tassels=IVORY)
     return (
-        scallops(A_LINE.row(1), 4.5) + A_LINE.sewn(CRIMSON, work) + waistband(CRIMSON)
-        + bodice(CRIMSON, SWEETHEART, all_over(buti(scale=0.36))) + sleeves(CRIMSON, 0.36, paint=buti(scale=0.36))
+        scallops(A_LINE.row(1), 4.5) + A_LINE.sewn(CRIMSON, work) + mirrored(latkans(EMERALD)) + waistband(CRIMSON)
+        + bodice(green, SWEETHEART, all_over(buti(scale=0.36))) + sleeves(green, 0.36, paint=buti(scale=0.36))
         + lifted(dupatta)
     )
 
@@ -78,19 +79,20 @@ def pearl_ruffles():
 
 
 def emerald_fishtail():
-    green = "#0d9160"
+    green, peach = "#0d9160", "#f7a08c"
     hips = Skirt((36, 60, 66, 62, 56, 58), bottom=680, folds=2, ripple=0)
     tail = Skirt((54, 92, 146, 196), 660, folds=7, ripple=9)
     vines = "".join(hips.ring(sprig(), v, count, 0.8) for v, count in ((0.26, 3), (0.48, 4), (0.7, 3), (0.92, 4)))
     rays = "".join(tail.pin(sprig(), k / 3.5, 0.76, 1.5) for k in range(-3, 4))
-    hem = tail.border(0.84, 1, "#075a44", stone(5, DIAMOND), 20)
-    stole = drape("M-42 252C-50 330-64 420-104 560C-116 610-124 660-126 700", "M-60 257C-74 300-86 360-108 440C-136 530-160 600-170 670",
-                  "#f0c85a", buti(WHITE, 0.4), 0.7, 4)
+    hem = tail.border(0.84, 1, "#075a44", place(cluster(20, RUBY, IVORY), scale=0.5), 14)
+    stole = drape("M-44 420C-20 446 20 436 37 408", "M-62 484C-20 540 44 490 42 416", peach, buti(WHITE, 0.4), trim=4)
+    stole += drape("M36 410C42 490 40 580 54 700", "M42 408C76 460 84 560 122 650", peach, buti(WHITE, 0.4), trim=4, tassels=IVORY)
+    stole += place(cluster(13, EMERALD), 38, 411)
     return (
         scallops(tail.row(1), 4) + tail.sewn(green, rays + hem)
         + lifted(along(hips.row(1), dangle(12, bead(3)), 9, follow=False) + hips.sewn(green, vines))
-        + braid_trim(hips.row(1), 7, EMERALD) + waistband(EMERALD) + place(cluster(13, EMERALD), 1, 407)
-        + bodice(green, V_NECK, both_sides(place(sprig(), 8, 362, 1, 26))) + sleeves(green, 0.1) + stole
+        + braid_trim(hips.row(1), 7, EMERALD) + waistband(EMERALD) + lifted(stole)
+        + bodice(green, V_NECK, both_sides(place(sprig(), 8, 362, 1, 26))) + sleeves(green, 0.12)
     )
 
 
@@ -104,19 +106,20 @@ def temple_sari():
     def hem(skirt, count):
         return all_over(checks) + skirt.ring(spire, 0.87, count) + skirt.border(0.87, 1, magenta, coin(8), count)
 
-    fall = drape("M44 256C70 330 60 480 84 720", "M66 262C100 360 130 520 170 690", magenta, buti(scale=0.55), trim=10)
-    tassels = along("M86 724L170 694", dangle(13, bead(3.4, gold)), 9, follow=False)
-    wrap = drape("M38 251C24 296-20 330-40 372C-52 420-62 460-66 500", "M62 258C58 330 52 420 30 480C10 530-40 580-70 590", gold, checks, trim=0.1)
+    wrap = drape("M38 251C24 296-20 330-40 372C-44 420-72 480-72 588", "M62 258C58 330 52 420 30 480C10 530-40 580-70 590", gold, checks, trim=0.1)
     borders = "".join(line(d, magenta, 13) + braid_trim(d, 5, magenta) for d in (
-        "M40 256C26 298-18 332-36 374C-48 420-58 460-62 500", "M57 262C54 330 50 420 28 478C8 526-38 576-66 586",
+        "M40 256C26 298-18 332-36 374C-40 420-68 480-68 584", "M57 262C54 330 50 420 28 478C8 526-38 576-66 586",
     ))
     belt = along("M-36 408Q2 440 42 408", dangle(8, bead(2.6)), 7, follow=False) + braid_trim("M-38 402Q2 418 42 402", 11, RUBY)
     return (
-        clipped(fall + tassels, "M0 400H240V800H0Z" "M30 330L52 330L64 400H30Z")
-        + column.sewn(gold, hem(column, 9)) + lifted(pleats.sewn(gold, hem(pleats, 6)))
+        column.sewn(gold, hem(column, 9)) + lifted(pleats.sewn(gold, hem(pleats, 6)))
         + bodice(magenta, ROUND_NECK, all_over(buti(scale=0.36))) + sleeves(magenta, 0.3, paint=buti(scale=0.36))
         + lifted(wrap + borders) + belt + place(cluster(15, EMERALD, RUBY), 2, 411)
     )
+
+
+def sari_train():
+    return drape("M30 260C44 400 50 560 76 770", "M58 260C80 400 96 560 168 730", "#c2186a", buti(scale=0.55), trim=10, tassels=GOLD)
 
 
 def sapphire_anarkali():
@@ -138,11 +141,11 @@ def sapphire_anarkali():
     )
 
 
-def peacock_train():
+def peacock_lehenga():
     teal = "#0a8c9a"
     plumes = "".join(
         lifted(A_LINE.ring(feather(), v, count, size))
-        for v, count, size in ((0.76, 8, 1.72), (0.6, 7, 1.62), (0.45, 6, 1.5), (0.32, 5, 1.3), (0.2, 4, 1.1))
+        for v, count, size in ((0.73, 9, 1.5), (0.59, 8, 1.42), (0.46, 7, 1.3), (0.34, 6, 1.16), (0.22, 5, 1))
     )
     yoke = Skirt((36, 68, 92), bottom=500, folds=5, ripple=8)
     scales = pattern(line("M0 0Q7 16 14 0M-7 8Q0 24 7 8M7 8Q14 24 21 8M-7-8Q0 8 7-8M7-8Q14 8 21-8", GOLD, 0.9), 14, 16)
@@ -198,14 +201,12 @@ def butterfly_sharara():
     for side in (1, -1):
         thigh = Skirt((34, 36, 40), 520, 670, 2, 0, 36 * side)
         legs += thigh.sewn(violet, all_over(buti(scale=0.45)))
-        for colour, widths, top, bottom, shift in (
-            (violet, (60, 80, 94), 740, 876, 0), (lilac, (40, 58, 74), 660, 770, 0),
-        ):
-            frill = Skirt(widths, top, bottom, 5, 5, shift)
+        for colour, widths, top, bottom in ((violet, (60, 80, 94), 740, 876), (lilac, (40, 58, 74), 660, 770)):
+            frill = Skirt(widths, top, bottom)
             work = frill.ring(place(butterfly("#f3e2ff"), scale=0.36), 0.52, 4) + frill.border(0.84, 1, darker(colour, 0.2), pearl(3), 12)
             piece = lifted(frill.sewn(colour, work))
             legs += place(place(piece, -8, -660), 8 + 37 * side, 660, turn=-10 * side)
-        legs += place(braid_trim("M-39 662Q0 676 39 662", 8, AMETHYST), 8 + 37 * side, 0, turn=0)
+        legs += place(braid_trim("M-39 662Q0 676 39 662", 8, AMETHYST), 8 + 37 * side)
     kurta = Skirt((36, 66, 88, 104), 392, 570, 5, 6)
     flutter = kurta.ring(butterfly(AMETHYST), 0.66, 5, 0.42) + kurta.ring(blossom(WHITE), 0.34, 4, 0.24)
     tunic = scallops(kurta.row(1), 4) + kurta.sewn(lilac, flutter + kurta.border(0.87, 1, violet, pearl(3.4), 16))
@@ -236,12 +237,13 @@ def starry_gown():
 
 class Dress(NamedTuple):
     draw: Callable
-    veil: str  # the colour that it dyes her veil
+    veil: str  # the colour of her veil
+    train: Callable = str  # cloth that falls behind her
 
 
 DRESSES = (
-    Dress(crimson_lehenga, "#dc1f48"), Dress(pearl_ruffles, "#ff8fb8"), Dress(emerald_fishtail, "#1cab78"),
-    Dress(temple_sari, "#d82a7c"), Dress(sapphire_anarkali, "#6fa4f5"), Dress(peacock_train, "#16aab8"),
-    Dress(lotus_petals, "#f76fa4"), Dress(mirrorwork_ghagra, "#ff8f24"), Dress(butterfly_sharara, "#b283ee"),
-    Dress(starry_gown, "#5a58d8"),
+    Dress(crimson_lehenga, "#dc1f48"), Dress(pearl_ruffles, "#ee5c95"), Dress(emerald_fishtail, "#f7a08c"),
+    Dress(temple_sari, "#f5832a", sari_train), Dress(sapphire_anarkali, "#a9d0ff"), Dress(peacock_lehenga, "#7a4fd0"),
+    Dress(lotus_petals, "#ffc9d8"), Dress(mirrorwork_ghagra, "#ffc933"), Dress(butterfly_sharara, "#7d45c4"),
+    Dress(starry_gown, "#cf78dc"),
 )

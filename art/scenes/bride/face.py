@@ -32,8 +32,8 @@ BROW = (
     "C162 367 146 359 126 357C100 355 74 362 50 371Q41 368 47 359Z"
 )
 LIPS = (
-    "M-61 599C-42 601-27 587-14 587Q-5 587 0 593Q5 587 14 587C27 587 42 601 61 599"
-    "C48 626 28 642 0 642S-48 626-61 599Z"
+    "M-64 594C-44 599-28 588-14 588Q-5 588 0 593Q5 588 14 588C28 588 44 599 64 594"
+    "C52 624 30 642 0 642S-52 624-64 594Z"
 )
 SHOULDERS = (
     "M-66 640C-62 720-62 756-82 780C-110 812-190 822-240 842C-296 864-312 930-316 1100H316"
@@ -143,10 +143,10 @@ def natural_lashes():
 def lips(colour=LIPSTICKS[0]):
     deep = darker(colour, 0.45)
     paint = linear(darker(colour, 0.14), (0.42, darker(colour, 0.06)), (0.7, lighter(colour, 0.14)), colour)
-    smile = "M-60 600C-38 610-16 606 0 610C16 606 38 610 60 600C40 616 18 621 0 621S-40 616-60 600Z"
-    teeth = "M-42 607C-26 609-12 608 0 611C12 608 26 609 42 607C28 615 14 618 0 618S-28 615-42 607Z"
-    gloss = line("M-22 628Q-10 632 4 631", WHITE, 5, opacity=0.6) + line("M-22 595L-13 592", WHITE, 3, opacity=0.4)
-    corner = line("M59 594Q65 596 66 602", mix(SKIN_LINE, SKIN, 0.25), 2.4)
+    smile = "M-63 595C-40 607-16 604 0 607C16 604 40 607 63 595C44 615 20 622 0 622S-44 615-63 595Z"
+    teeth = "M-48 603C-30 607-12 606 0 608C12 606 30 607 48 603C34 615 16 619 0 619S-34 615-48 603Z"
+    gloss = line("M-22 629Q-10 633 4 632", WHITE, 5, opacity=0.6) + line("M-22 595L-13 592", WHITE, 3, opacity=0.4)
+    corner = line("M61 589Q67 590 69 596", mix(SKIN_LINE, SKIN, 0.25), 2.4)
     return (
         path(LIPS, paint, darker(colour, 0.28), 1.6) + path(smile, deep, deep, 1.5) + path(teeth, "#fffaf6")
         + blurred(gloss, 1.1) + both_sides(corner)

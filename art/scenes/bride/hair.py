@@ -70,17 +70,19 @@ def tassel(tone, colour):
 
 def jasmine_bun():
     ring = along("M120 200C230 230 262 360 232 450", place(jasmine(), scale=1.1), 27)
-    return nape(BLACK) + both_sides(ring), centre_parting(BLACK)
+    strand = along("M232 470C246 560 240 660 226 760", place(jasmine(), scale=0.8), 22) + place(rose(CRIMSON), 224, 782, 0.6)
+    return nape(BLACK) + both_sides(strand + ring), centre_parting(BLACK)
 
 
 def side_braid():
-    course = "M186 660C204 740 196 820 172 960C160 1040 160 1120 166 1220"
-    flowers = along("M196 700C204 780 190 860 172 960C160 1040 160 1120 164 1180", place(jasmine(), scale=0.7), 80)
+    course = "M190 680C200 740 196 820 172 960C160 1040 160 1120 166 1220"
+    flowers = along("M196 740C200 780 190 860 172 960C160 1040 160 1120 164 1180", place(jasmine(), scale=0.7), 80)
     gather = lock("M150 420C150 520 130 580 130 660", "M230 380C256 480 250 580 220 680", COFFEE, layers=2)
-    fall = braid(course, COFFEE, 1.2, 0.7)
+    fall = braid(course, COFFEE, 1.15, 0.7)
     end = place(tassel(COFFEE, CRIMSON), 166, 1250)
     loose = wisp("M-190 400C-216 480-176 540-196 600C-206 630-190 656-176 660", COFFEE)
-    return nape(COFFEE) + gather, fall + flowers + end + side_parting(COFFEE) + loose
+    tie = along("M138 622Q186 650 240 606", place(jasmine(), scale=1.15), 26)
+    return gather, fall + tie + flowers + end + side_parting(COFFEE) + loose
 
 
 def long_waves():
@@ -112,16 +114,17 @@ def twin_braids():
     gather = lock("M150 420C150 520 130 580 130 660", "M230 370C250 470 244 570 214 660", BLACK, layers=2)
     loop = solid("M0 0C-30-44-66-30-60 2C-62 34-26 36 0 0Z", ROSE)
     bow = both_sides(loop) + stone(12, "#ffd9e6")
-    plait = braid("M184 660C200 760 196 900 176 1080", BLACK, 0.95, 0.62) + place(tassel(BLACK, ROSE), 174, 1110)
+    plait = braid("M186 672C200 760 196 900 176 1080", BLACK, 0.95, 0.62) + place(tassel(BLACK, ROSE), 174, 1110)
+    plait += pearls("M146 622Q184 644 224 612", 9) + pearls("M144 638Q186 662 226 628", 9)
     thread = along("M190 700C198 780 194 900 178 1070", pearl(7), 44, follow=False)
-    return nape(BLACK) + both_sides(gather), both_sides(plait + thread + place(bow, 174, 1110)) + centre_parting(BLACK)
+    return both_sides(gather), both_sides(plait + thread + place(bow, 174, 1110)) + centre_parting(BLACK)
 
 
 def ringlets():
-    behind = ringlet("M206 350C250 440 276 560 272 740", CARAMEL, 1.05, 0.7)
-    ahead = ringlet("M236 520C250 640 256 800 240 950", CARAMEL, 1.05, 0.55)
-    ahead += ringlet("M186 670C180 780 190 900 176 1030", CARAMEL, 1, 0.5)
-    return curtain(darker(CARAMEL, 0.2), 250) + both_sides(behind), both_sides(ahead) + side_parting(CARAMEL)
+    behind = ringlet("M196 370C246 440 280 560 276 760", CARAMEL, 1.15, 0.75)
+    ahead = ringlet("M244 500C232 620 270 780 250 930", CARAMEL, 0.9, 0.65)
+    ahead += ringlet("M196 660C160 780 196 900 172 1040", CARAMEL, 1.15, 0.55)
+    return curtain(darker(CARAMEL, 0.3), 250) + both_sides(behind), both_sides(ahead) + side_parting(CARAMEL)
 
 
 def fringe():

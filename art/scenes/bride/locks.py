@@ -50,6 +50,8 @@ def _ribbon(near, far, tone, shines):
             drawing += path(sliver(0.5, 0.45, middle, reach * size), _shine(tone), opacity=0.13)
         glints = (sliver(u, 0.2 / count, middle + chance.uniform(-0.3, 0.3) * reach, reach) for u in lanes)
         drawing += path("".join(glints), _shine(tone), opacity=0.5)
+        sparks = (sliver(u, 0.16 / count, middle + chance.uniform(-0.2, 0.2) * reach, reach * 0.45) for u in lanes)
+        drawing += path("".join(sparks), mix(_shine(tone), "#ffe6dc", 0.3), opacity=0.55)
     strands = (sliver(u + 0.5 / count, 0.13 / count, chance.uniform(0.3, 0.7), 0.5) for u in lanes[:-1])
     return drawing + path("".join(strands), darker(tone, 0.55), opacity=0.6)
 
@@ -93,11 +95,10 @@ def braid(d, tone, first=1.0, last=0.6):
 
 def ringlet(d, tone, first=1.0, last=0.4):
     """A corkscrew curl, about 90 wide at size 1, that ends in a hook."""
-    inside = lock("M-34 30C-20 50 20 40 34 60", "M-34-10C-10 10 30 0 34 60", darker(tone, 0.35), ())
-    turn = lock("M26-62C24-34-36-36-44 4C-48 20-40 36-26 46", "M26-62C66-30 40 6 4 16C-14 22-26 28-26 46", tone, (0.5,))
+    near, far = "M22-66C30-30-48-34-48 12C-48 32-38 46-22 56", "M22-66C62-44 56 6 10 20C-10 26-24 36-22 56"
     x, y, _ = stations(d, 20)[-1]
-    hook = place(tress("M-20 0C50 30 40 110-20 96", 15, tone), x, y - 30 * last, last)
-    return hook + _chain(d, motif(inside + turn), 62, first, last)
+    hook = place(tress("M-20 0C50 30 40 110-20 96", 17, tone), x, y - 30 * last, last)
+    return line(d, darker(tone, 0.3), 50 * last) + hook + _chain(d, motif(lock(near, far, tone, (0.5,))), 68, first, last)
 
 
 def bun(tone):

@@ -81,7 +81,10 @@ def mango_mala():
 
 def butterfly_lace():
     swag = beads("M-21 0C-18 34 18 34 21 0", 3) + dangle(38, stone(9, AMETHYST, HEART))
-    return graded(BASE, swag, 6, 0.85, 0.7) + beads(BASE, 5, AMETHYST) + place(butterfly(AMETHYST), 0, 816, 1.3)
+    return (
+        graded(COLLAR, place(swag, scale=1.15), 8, 0.7, 0.7) + beads(COLLAR, 5.5, AMETHYST) + beads(THROAT, 4)
+        + place(dangle(16, stone(9, TOURMALINE, HEART)), 0, 762) + place(butterfly(AMETHYST), 0, 852, 1.3)
+    )
 
 
 def moon_haar():

@@ -31,7 +31,8 @@ def alcove():
     glow = radial("#bfeee4", "#5fb3b4", "#2f7f90", centre=(0.5, 0.42), r=0.68)
     depth = clipped(blurred(line(ARCH, "#174d60", 40, opacity=0.5), 14), ARCH)
     frame = line(ARCH[:-1], "#c48f6c", 34) + line(ARCH[:-1], STONE, 29) + along(ARCH[:-1], bead(4.5, "#eec170"), 17)
-    return path(ARCH, glow) + path(ARCH, jali(WHITE, 0.26, 0.8)) + depth + shadowed(frame, opacity=0.25)
+    recess = path(ARCH, glow) + path(ARCH, jali(WHITE, 0.2, 0.7)) + depth
+    return place(recess + shadowed(frame, opacity=0.25), 0, -72, (1.2, 1.09))
 
 
 def floor():
@@ -96,9 +97,9 @@ def lantern():
 
 def pictures():
     swags = "".join(along(f"M{x} 4Q{x + 70} 76 {x + 140} 4", place(marigold(), scale=0.42), 19) for x in (-420, -280, 140, 280))
-    hangings = both_sides(place(dangle(170, lantern()), 252) + place(garland(90, 0.42), 140))
+    hangings = both_sides(place(dangle(90, lantern()), 290) + place(garland(50, 0.42), 140))
     room = (
-        wall() + alcove() + floor() + both_sides(curtain()) + place(dressing_table(), -310) + place(dupatta_rail(), 296)
-        + both_sides(place(urn(), 226, 862)) + dais() + hangings + swags
+        wall() + alcove() + floor() + both_sides(curtain()) + place(dressing_table(), -322) + place(dupatta_rail(), 330)
+        + both_sides(place(urn(), 262, 900)) + dais() + hangings + swags
     )
     yield backdrop("dv_bg", place(room, 406))

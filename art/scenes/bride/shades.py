@@ -5,12 +5,12 @@ EYESHADOWS = (
     "#f2703a", "#a3204e", "#22bccb", "#96552f", "#54486e",
 )
 BLUSHES = (
-    "#ff7f9f", "#ff8a66", "#f0506e", "#e85aa8", "#f59a45",
-    "#d9455a", "#c76bc9", "#c9683f", "#ff5f8f", "#b8406e",
+    "#ff7f9f", "#ff8a66", "#f0506e", "#f562b0", "#ff9648",
+    "#e84a4a", "#f58ad0", "#dd7048", "#ff4f8b", "#d94a72",
 )
 # The first is also the colour of her bare lips.
 LIPSTICKS = (
-    "#df7b7c", "#d4143c", "#f0428a", "#ff6a4d", "#8f1238",
+    "#e8757f", "#d4143c", "#f0428a", "#ff6a4d", "#8f1238",
     "#c42a9c", "#ff8fb4", "#a9503a", "#7d3299", "#f2561d",
 )
 MIXED_LIPSTICKS = ("#e61e3c", "#ff5fa2", "#ff8226", "#9b45d6", "#d81b8c", "#ff8f80", "#8c2340", "#b5653a")

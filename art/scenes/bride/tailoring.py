@@ -8,7 +8,7 @@ from kit.curves import along, polygon, smooth
 from kit.svg import blurred, both_sides, circle, clipped, ellipse, faded, line, linear, motif, path, place
 
 from .body import ARMS
-from .gems import GILT
+from .gems import GILT, bead, dangle
 from .locks import between, sampled
 
 BODICE = (
@@ -145,7 +145,7 @@ def sleeves(colour, length, ease=fitted, paint="", opacity=1, metal=GILT):
     return drawing
 
 
-def drape(near, far, colour, paint="", opacity=1, trim=5, metal=GILT):
+def drape(near, far, colour, paint="", opacity=1, trim=5, metal=GILT, tassels=""):
     """A dupatta that falls in folds between two paths."""
     a, b = sampled(near), sampled(far)
     d = polygon([p[:2] for p in a + b[::-1]])
@@ -157,7 +157,10 @@ def drape(near, far, colour, paint="", opacity=1, trim=5, metal=GILT):
     light = line("".join(map(fold, (0.14, 0.4, 0.66))), lighter(colour, 0.6), 3.5, opacity=0.6)
     cloth = path(d, colour) + clipped(blurred(dark + light, 1.5), d)
     edges = "".join(braid_trim(edge, trim, darker(colour), metal) for edge in (near, far))
-    end = braid_trim(polygon([a[-1][:2], b[-1][:2]])[:-1], trim, darker(colour), metal)
+    selvedge = polygon([a[-1][:2], b[-1][:2]])[:-1]
+    end = braid_trim(selvedge, trim, darker(colour), metal)
+    if tassels:
+        end = along(selvedge, dangle(11, bead(2.8, tassels)), 8, follow=False) + end
     return faded(cloth, opacity) + path(d, paint or "none") + end + edges
 
 
