@@ -10,7 +10,7 @@ from kit.svg import line, place
 from .blooms import jasmine, lotus
 from .body import ARMS
 from .gems import (
-    AMETHYST, DIAMOND, DROP, EMERALD, GILT, HEART, RUBY, SAPPHIRE, SILVER, SQUARE, STAR, TOURMALINE, TURQUOISE,
+    AMETHYST, DIAMOND, DROP, EMERALD, GILT, HEART, LAPIS, RUBY, SAPPHIRE, SILVER, SQUARE, STAR, TOURMALINE, TURQUOISE,
     bead, beads, bell, butterfly, cluster, coin, crescent, dangle, feather, plate, stone, wire,
 )
 
@@ -45,22 +45,34 @@ def chooda():
 
 
 def pearl_rows():
-    return "".join(pearls(hoop(y), 9.5) for y in (-66, -47, -28, -9)) + place(cluster(30, TOURMALINE, "#fff6ea"), 0, -30)
+    return (
+        "".join(pearls(hoop(y), 9.5) for y in (-66, -47, -28, -9))
+        + place(cluster(30, TOURMALINE, "#fff6ea"), 0, -30)
+    )
 
 
 def emerald_kadas():
-    return bangles([EMERALD] * 4, -40) + kada(-14, stone(11, EMERALD, SQUARE), 28) + kada(-96, stone(11, EMERALD, SQUARE), 28)
+    return (
+        bangles([EMERALD] * 4, -40) + kada(-14, stone(11, EMERALD, SQUARE), 28)
+        + kada(-96, stone(11, EMERALD, SQUARE), 28)
+    )
 
 
 def temple_cuff():
     crest = along(hoop(-116), place(coin(11), 0, -8), 20)
-    return crest + cuff(110) + beads(hoop(-104), 6, RUBY) + beads(hoop(-12), 6, RUBY) + place(cluster(36, EMERALD, RUBY), 0, -50)
+    return (
+        crest + cuff(110) + beads(hoop(-104), 6, RUBY) + beads(hoop(-12), 6, RUBY)
+        + place(cluster(36, EMERALD, RUBY), 0, -50)
+    )
 
 
 def sapphire_spiral():
     turns = "".join(along(f"M-{42 + k * 4} {-k * 40 - 4}Q0 {-k * 40 - 4} {42 + k * 4} {-k * 40 - 36}",
                           stone(8, (DIAMOND, SAPPHIRE)[k % 2], metal=SILVER), 17) for k in range(3))
-    return turns + kada(-4, stone(5, SAPPHIRE, metal=SILVER), 13, SILVER) + place(stone(21, SAPPHIRE, DROP, SILVER), 0, -56)
+    return (
+        turns + kada(-4, stone(5, SAPPHIRE, metal=SILVER), 13, SILVER)
+        + place(stone(21, SAPPHIRE, DROP, SILVER), 0, -56)
+    )
 
 
 def peacock_cuff():
@@ -73,7 +85,9 @@ def lotus_bangle():
 
 
 def flower_gajra():
-    rows = ((-78, place(jasmine(), scale=0.9)), (-10, place(jasmine(), scale=0.9)), (-44, place(marigold(), scale=0.75)))
+    rows = (
+        (-78, place(jasmine(), scale=0.9)), (-10, place(jasmine(), scale=0.9)), (-44, place(marigold(), scale=0.75))
+    )
     return "".join(along(hoop(y), flower, 28) for y, flower in rows)
 
 
@@ -83,11 +97,13 @@ def rainbow_glass():
 
 
 def moon_charms():
-    return bangles(["#3a3fb0"] * 3, -26, 13) + kada(-8, stone(6, DIAMOND), 15) + kada(-68, stone(6, DIAMOND), 15)
+    return bangles([LAPIS] * 3, -26, 13) + kada(-8, stone(6, DIAMOND), 15) + kada(-68, stone(6, DIAMOND), 15)
 
 
 def kaleere():
-    leaves = "".join(place(dangle(length, stone(9, GOLD, DROP)), x, 130) for x, length in ((-28, 50), (0, 76), (28, 50)))
+    leaves = "".join(
+        place(dangle(length, stone(9, GOLD, DROP)), x, 130) for x, length in ((-28, 50), (0, 76), (28, 50))
+    )
     return leaves + dangle(76, bell(RUBY))
 
 
@@ -111,7 +127,9 @@ BRACELETS = (
     Bracelet(lotus_bangle, medallion=place(lotus(TOURMALINE, GILT.edge), -20, 0, 0.8, 90)),
     Bracelet(flower_gajra, charms(jasmine(), place(marigold(), scale=0.7), jasmine()), place(marigold(), scale=0.9)),
     Bracelet(rainbow_glass, dangle(70, stone(16, AMETHYST, HEART))),
-    Bracelet(moon_charms, charms(stone(14, DIAMOND, STAR), place(crescent("#3a3fb0"), 0, 16, 0.55), stone(14, DIAMOND, STAR))),
+    Bracelet(
+        moon_charms, charms(stone(14, DIAMOND, STAR), place(crescent(LAPIS), 0, 16, 0.55), stone(14, DIAMOND, STAR)),
+    ),
 )
 
 
@@ -120,7 +138,10 @@ def on_wrists(bracelet):
     drawing = ""
     for arm in ARMS:
         x, y, _ = arm.spine[-1]
-        drawing += arm.sided(place(bracelet.hanging, x - 9, y + 1, 0.25)) + arm.at_wrist(place(bracelet.band(), scale=0.26))
+        drawing += (
+            arm.sided(place(bracelet.hanging, x - 9, y + 1, 0.25))
+            + arm.at_wrist(place(bracelet.band(), scale=0.26))
+        )
         if bracelet.medallion:
             chains = beads("M0 0H72", 4) + beads("M72 0L140-14", 3.5) + beads("M72 0L140 30", 3.5)
             drawing += arm.at_hand(place(chains + place(bracelet.medallion, 72), scale=0.25))

@@ -18,7 +18,10 @@ from .necklaces import NECKLACES
 from .shades import BLUSHES, EYESHADOWS, LENSES, LIPSTICKS, MIXED_LIPSTICKS
 from .thumbnails import BLUSH_CARD, MINT_CARD, VELVET_CARD, card
 
-VEIL_EDGE = "M-372 1110C-322 800-292 600-286 420C-278 236-170 126 0 130C170 126 278 236 286 420C292 600 322 800 372 1110"
+VEIL_EDGE = (
+    "M-372 1110C-322 800-292 600-286 420C-278 236-170 126 0 130"
+    "C170 126 278 236 286 420C292 600 322 800 372 1110"
+)
 VEIL = VEIL_EDGE + "Z"
 
 
@@ -106,4 +109,4 @@ def cards():
         yield card(f"makeup_panel_eyelash{n}", lashed, BLUSH_CARD, (120, 420), 0.64)
         yield card(f"makeup_neckless_panel_{n}", bust + NECKLACES[i](), VELVET_CARD, (0, 816), 0.43)
         yield card(f"makeup_earring_panel_{n}", earrings, VELVET_CARD, (0, 68), 0.49)
-        yield card(f"makeup_thumbcrown_{n}", CROWNS[i](), VELVET_CARD, (0, 220), 0.26)
+        yield card(f"makeup_thumbcrown_{n}", CROWNS[i](), VELVET_CARD, (0, 206), 0.255)

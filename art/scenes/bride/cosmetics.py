@@ -67,7 +67,9 @@ def lashes(style):
 def eyeshadow(colour):
     lid = "M48 458C50 402 92 378 130 380C156 382 174 392 190 398C186 420 178 434 168 444Z"
     paint = linear(lighter(colour, 0.5), (0.45, colour), darker(colour, 0.25), end=(1, 0))
-    powder = blurred(path(lid, paint, opacity=0.88) + line("M170 442C158 470 130 483 96 481", colour, 7, opacity=0.6), 4.5)
+    powder = blurred(
+        path(lid, paint, opacity=0.88) + line("M170 442C158 470 130 483 96 481", colour, 7, opacity=0.6), 4.5
+    )
     shimmer = blurred(ellipse(102, 398, 22, 6, WHITE, opacity=0.4), 4)
     glitter = along("M72 410C96 384 136 382 170 400", circle(0, 0, 1.1, WHITE) + circle(6, 6, 0.8, WHITE), 14)
     return both_sides(clipped(powder + shimmer + glitter, "M0 340H230V520H0Z" + EYE))

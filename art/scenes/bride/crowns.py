@@ -6,8 +6,8 @@ from kit.svg import both_sides, place
 
 from .blooms import jasmine, lotus, rose
 from .gems import (
-    AMETHYST, DIAMOND, DROP, EMERALD, GILT, HEART, NAVETTE, RUBY, SAPPHIRE, SILVER, SQUARE, STAR, TOURMALINE, TURQUOISE,
-    bead, beads, butterfly, cluster, coin, crescent, dangle, feather, graded, peacock, plate, stone, wire,
+    AMETHYST, DIAMOND, DROP, EMERALD, GILT, HEART, LAPIS, NAVETTE, RUBY, SAPPHIRE, SILVER, SQUARE, STAR, TOURMALINE,
+    TURQUOISE, bead, beads, butterfly, cluster, coin, crescent, dangle, feather, graded, peacock, plate, stone, wire,
 )
 
 BAND = "M-186 272C-120 200 120 200 186 272"
@@ -30,7 +30,7 @@ def matha_patti():
 def pearl_tiara():
     arch = wire("M-30 0C-40-84 40-84 30 0", 5) + place(dangle(24, pearl(10)), 0, -62) + place(pearl(12), 0, -78)
     return (
-        graded(CREST, place(arch, scale=(1.3, 1.6)), 7, 0.5, 0.6) + wire(BAND, 12) + pearls(BAND, 7)
+        graded(CREST, place(arch, scale=1.5), 7, 0.5, 0.6) + wire(BAND, 12) + pearls(BAND, 7)
         + place(cluster(24, TOURMALINE, "#fff6ea"), 0, 218)
     )
 
@@ -107,9 +107,9 @@ def butterfly_tiara():
 def moon_and_stars():
     star = place(dangle(112, place(stone(22, DIAMOND, STAR), turn=180)), turn=180)
     chains = both_sides(along(TEMPLE, dangle(22, stone(7, DIAMOND, STAR)), 44, follow=False) + beads(TEMPLE, 4))
-    moon = crescent("#3a3fb0") + place(stone(16, "#5a60e0", STAR), 0, -14)
+    moon = crescent(LAPIS) + place(stone(16, "#5a60e0", STAR), 0, -14)
     return (
-        chains + graded(CREST, star, 8, 0.55) + wire(BAND, 12) + along(BAND, bead(5, "#3a3fb0"), 15)
+        chains + graded(CREST, star, 8, 0.55) + wire(BAND, 12) + along(BAND, bead(5, LAPIS), 15)
         + place(moon, 0, 146, 1.45) + tikka(place(moon, scale=0.55))
     )
 

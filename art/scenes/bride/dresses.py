@@ -10,8 +10,8 @@ from kit.svg import both_sides, circle, clipped, line, linear, mirrored, motif, 
 
 from .blooms import blossom, lotus, rose
 from .gems import (
-    AMETHYST, DIAMOND, EMERALD, GILT, RUBY, SAPPHIRE, SILVER, STAR, TURQUOISE,
-    bead, beads, bell, butterfly, cluster, coin, crescent, dangle, feather, stone,
+    AMETHYST, DIAMOND, EMERALD, RUBY, SAPPHIRE, SILVER, STAR, TURQUOISE,
+    bead, bell, butterfly, cluster, coin, crescent, dangle, feather, stone,
 )
 from .tailoring import (
     BOAT_NECK, ROUND_NECK, SQUARE_NECK, SWEETHEART, V_NECK, Skirt,
@@ -54,8 +54,10 @@ def crimson_lehenga():
         + A_LINE.border(0.83, 0.9, green, place(cluster(20, RUBY, IVORY), scale=0.5), 18)
         + A_LINE.border(0.9, 1, WINE, place(paisley(GOLD), scale=0.52), 15)
     )
-    dupatta = drape("M42 252C36 310 0 370-38 402C-70 460-96 540-122 640", "M62 258C66 340 30 420-8 462C-34 500-46 590-54 690",
-                    "#f7a93b", buti(IVORY, 0.4), 0.9, tassels=IVORY)
+    dupatta = drape(
+        "M42 252C36 310 0 370-38 402C-70 460-96 540-122 640", "M62 258C66 340 30 420-8 462C-34 500-46 590-54 690",
+        "#f7a93b", buti(IVORY, 0.4), 0.9, tassels=IVORY,
+    )
     return (
         scallops(A_LINE.row(1), 4.5) + A_LINE.sewn(CRIMSON, work) + mirrored(latkans(EMERALD)) + waistband(CRIMSON)
         + bodice(green, SWEETHEART, all_over(buti(scale=0.36))) + sleeves(green, 0.36, paint=buti(scale=0.36))
@@ -79,14 +81,16 @@ def pearl_ruffles():
 
 
 def emerald_fishtail():
-    green, peach = "#0d9160", "#f7a08c"
+    green, coral = "#0d9160", "#f58488"
     hips = Skirt((36, 60, 66, 62, 56, 58), bottom=680, folds=2, ripple=0)
     tail = Skirt((54, 92, 146, 196), 660, folds=7, ripple=9)
     vines = "".join(hips.ring(sprig(), v, count, 0.8) for v, count in ((0.26, 3), (0.48, 4), (0.7, 3), (0.92, 4)))
     rays = "".join(tail.pin(sprig(), k / 3.5, 0.76, 1.5) for k in range(-3, 4))
     hem = tail.border(0.84, 1, "#075a44", place(cluster(20, RUBY, IVORY), scale=0.5), 14)
-    stole = drape("M-44 420C-20 446 20 436 37 408", "M-62 484C-20 540 44 490 42 416", peach, buti(WHITE, 0.4), trim=4)
-    stole += drape("M36 410C42 490 40 580 54 700", "M42 408C76 460 84 560 122 650", peach, buti(WHITE, 0.4), trim=4, tassels=IVORY)
+    stole = drape("M-44 420C-20 446 20 436 37 408", "M-62 484C-20 540 44 490 42 416", coral, buti(WHITE, 0.4), trim=4)
+    stole += drape(
+        "M36 410C42 490 40 580 54 700", "M42 408C76 460 84 560 122 650", coral, buti(WHITE, 0.4), trim=4, tassels=IVORY
+    )
     stole += place(cluster(13, EMERALD), 38, 411)
     return (
         scallops(tail.row(1), 4) + tail.sewn(green, rays + hem)
@@ -106,11 +110,17 @@ def temple_sari():
     def hem(skirt, count):
         return all_over(checks) + skirt.ring(spire, 0.87, count) + skirt.border(0.87, 1, magenta, coin(8), count)
 
-    wrap = drape("M38 251C24 296-20 330-40 372C-44 420-72 480-72 588", "M62 258C58 330 52 420 30 480C10 530-40 580-70 590", gold, checks, trim=0.1)
+    wrap = drape(
+        "M38 251C24 296-20 330-40 372C-44 420-72 480-72 588", "M62 258C58 330 52 420 30 480C10 530-40 580-70 590",
+        gold, checks, trim=0.1
+    )
     borders = "".join(line(d, magenta, 13) + braid_trim(d, 5, magenta) for d in (
         "M40 256C26 298-18 332-36 374C-40 420-68 480-68 584", "M57 262C54 330 50 420 28 478C8 526-38 576-66 586",
     ))
-    belt = along("M-36 408Q2 440 42 408", dangle(8, bead(2.6)), 7, follow=False) + braid_trim("M-38 402Q2 418 42 402", 11, RUBY)
+    belt = (
+        along("M-36 408Q2 440 42 408", dangle(8, bead(2.6)), 7, follow=False)
+        + braid_trim("M-38 402Q2 418 42 402", 11, RUBY)
+    )
     return (
         column.sewn(gold, hem(column, 9)) + lifted(pleats.sewn(gold, hem(pleats, 6)))
         + bodice(magenta, ROUND_NECK, all_over(buti(scale=0.36))) + sleeves(magenta, 0.3, paint=buti(scale=0.36))
@@ -119,13 +129,19 @@ def temple_sari():
 
 
 def sari_train():
-    return drape("M30 260C44 400 50 560 76 770", "M58 260C80 400 96 560 168 730", "#c2186a", buti(scale=0.55), trim=10, tassels=GOLD)
+    return drape(
+        "M30 260C44 400 50 560 76 770", "M58 260C80 400 96 560 168 730", "#c2186a", buti(scale=0.55), trim=10,
+        tassels=GOLD
+    )
 
 
 def sapphire_anarkali():
     blue, ice = "#2456cf", "#d6ecff"
     gown = Skirt((40, 70, 110, 148, 180, 204), 372, folds=7)
-    frost = all_over(jali("#6f9fe8", 0.7, 0.42)) + gown.border(0.9, 1, "#8fbaf5", stone(7, SAPPHIRE, metal=SILVER), 16, SILVER)
+    frost = (
+        all_over(jali("#6f9fe8", 0.7, 0.42))
+        + gown.border(0.9, 1, "#8fbaf5", stone(7, SAPPHIRE, metal=SILVER), 16, SILVER)
+    )
     coat = ""
     for side in (-1, 1):
         front = [gown.at(side * u, v) for u, v in ((0.02, 0), (0.2, 0.25), (0.36, 0.55), (0.6, 0.78), (1, 0.88))]
@@ -134,7 +150,9 @@ def sapphire_anarkali():
         flowers = "".join(gown.ring(sprig(ice), v / 100, v // 10 + 3, 0.4 + v / 160) for v in range(18, 90, 16))
         coat += clipped(gown.sewn(blue, flowers), cut) + scallops(smooth(front[::side][::-1]), 4.5, ice, SILVER.edge)
         coat += braid_trim(smooth(front), 10, SAPPHIRE, SILVER)
-    buttons = along("M0 308V366", stone(3.4, DIAMOND, metal=SILVER), 11) + both_sides(place(sprig(ice), 16, 364, 0.9, 14))
+    buttons = (
+        along("M0 308V366", stone(3.4, DIAMOND, metal=SILVER), 11) + both_sides(place(sprig(ice), 16, 364, 0.9, 14))
+    )
     return (
         gown.sewn(ice, frost) + lifted(coat) + bodice(blue, V_NECK, buttons, 378, SILVER)
         + sleeves(blue, 0.62, paint=buti(ice, 0.36), metal=SILVER) + place(cluster(14, SAPPHIRE, metal=SILVER), 1, 380)
@@ -165,13 +183,18 @@ def lotus_petals():
         return path(d, paint, outline(colour), 3.4) + line(d, GOLD, 2) + veins + place(pearl(3.4), 0, 126)
 
     leaf = "#2fa871"
-    under = BALL.sewn(leaf, all_over(buti(scale=0.5)) + BALL.border(0.9, 1, "#0d6f52", place(lotus("#ff7fae"), 0, 12, 0.5), 9))
+    under = BALL.sewn(
+        leaf, all_over(buti(scale=0.5)) + BALL.border(0.9, 1, "#0d6f52", place(lotus("#ff7fae"), 0, 12, 0.5), 9)
+    )
     rows = "".join(lifted(BALL.ring(petal(colour), v, count, size)) for colour, v, count, size in (
         ("#e8307a", 0.5, 6, 1.25), ("#f2528f", 0.33, 5, 1.2), ("#fa74a6", 0.17, 4, 1.1), ("#ff8fb8", 0.045, 3, 0.8),
     ))
     caps = both_sides(place(petal("#f2528f"), 57, 264, 0.36, -24) + place(petal("#ff8fb8"), 54, 260, 0.26, -42))
     top = bodice("#f2528f", SWEETHEART, place(lotus("#ff9fc4", GOLD), 0, 372, 1.2), 408)
-    return scallops(BALL.row(1), 4) + under + rows + top + caps + waistband(EMERALD) + place(lotus("#ff7fae"), 1, 416, 0.45)
+    return (
+        scallops(BALL.row(1), 4) + under + rows + top + caps + waistband(EMERALD)
+        + place(lotus("#ff7fae"), 1, 416, 0.45)
+    )
 
 
 def mirrorwork_ghagra():
@@ -187,7 +210,9 @@ def mirrorwork_ghagra():
     work += twirl.border(0.95, 1, "#17a889", circle(0, 0, 4, SILVER.paint), 30)
     pompoms = along(twirl.row(1), dangle(9, bead(4, "#ff8420")), 15, follow=False)
     dots = pattern(circle(3, 3, 1.1, WHITE) + circle(7, 3, 1.1, yellow) + circle(5, 7, 1.1, WHITE), 13, 13, 30)
-    pallu = drape("M-40 251C-34 310 0 370 36 402", "M-61 257C-66 340-70 470-40 560C10 540 50 470 40 408", "#ff8420", dots)
+    pallu = drape(
+        "M-40 251C-34 310 0 370 36 402", "M-61 257C-66 340-70 470-40 560C10 540 50 470 40 408", "#ff8420", dots
+    )
     return (
         pompoms + twirl.sewn(yellow, work) + waistband(pink)
         + bodice(pink, SQUARE_NECK, along("M-40 340Q0 356 40 340", place(mirror, scale=0.7), 14))
@@ -203,7 +228,10 @@ def butterfly_sharara():
         legs += thigh.sewn(violet, all_over(buti(scale=0.45)))
         for colour, widths, top, bottom in ((violet, (60, 80, 94), 740, 876), (lilac, (40, 58, 74), 660, 770)):
             frill = Skirt(widths, top, bottom)
-            work = frill.ring(place(butterfly("#f3e2ff"), scale=0.36), 0.52, 4) + frill.border(0.84, 1, darker(colour, 0.2), pearl(3), 12)
+            work = (
+                frill.ring(place(butterfly("#f3e2ff"), scale=0.36), 0.52, 4)
+                + frill.border(0.84, 1, darker(colour, 0.2), pearl(3), 12)
+            )
             piece = lifted(frill.sewn(colour, work))
             legs += place(place(piece, -8, -660), 8 + 37 * side, 660, turn=-10 * side)
         legs += place(braid_trim("M-39 662Q0 676 39 662", 8, AMETHYST), 8 + 37 * side)
@@ -226,7 +254,9 @@ def starry_gown():
     dawn = path(BALL.panel(), linear((0.45, "#b04fd0", 0), (1, "#e86ac0", 0.9)))
     moons = BALL.ring(crescent(DIAMOND) + place(stone(15, DIAMOND, STAR), 0, -14), 0.82, 7, 0.44)
     skirt = BALL.sewn(night, dawn + sky + moons + BALL.border(0.93, 1, night, stone(6, "#ffe48a", STAR), 18))
-    swag = drape("M1 404C-6 480-60 600-166 622", "M-34 400C-90 450-140 540-168 612", "#5a60e0", buti("#fff2b0", 0.4), 0.92, 5)
+    swag = drape(
+        "M1 404C-6 480-60 600-166 622", "M-34 400C-90 450-140 540-168 612", "#5a60e0", buti("#fff2b0", 0.4), 0.92, 5
+    )
     stars = along("M-6 450C-24 520-76 606-164 624", dangle(20, stone(6, "#ffe48a", STAR)), 30, follow=False)
     collar = drape("M-70 268C-40 300 40 300 70 268", "M-76 292C-40 322 40 322 76 292", "#5a60e0", trim=4)
     return (
@@ -238,12 +268,12 @@ def starry_gown():
 class Dress(NamedTuple):
     draw: Callable
     veil: str  # the colour of her veil
-    train: Callable = str  # cloth that falls behind her
+    train: Callable = lambda: ""  # cloth that falls behind her
 
 
 DRESSES = (
-    Dress(crimson_lehenga, "#dc1f48"), Dress(pearl_ruffles, "#ee5c95"), Dress(emerald_fishtail, "#f7a08c"),
-    Dress(temple_sari, "#f5832a", sari_train), Dress(sapphire_anarkali, "#a9d0ff"), Dress(peacock_lehenga, "#7a4fd0"),
-    Dress(lotus_petals, "#ffc9d8"), Dress(mirrorwork_ghagra, "#ffc933"), Dress(butterfly_sharara, "#7d45c4"),
+    Dress(crimson_lehenga, "#dc1f48"), Dress(pearl_ruffles, "#ee5c95"), Dress(emerald_fishtail, "#f0707c"),
+    Dress(temple_sari, "#12946e", sari_train), Dress(sapphire_anarkali, "#a9d0ff"), Dress(peacock_lehenga, "#7a4fd0"),
+    Dress(lotus_petals, "#58c088"), Dress(mirrorwork_ghagra, "#4a4fc0"), Dress(butterfly_sharara, "#7d45c4"),
     Dress(starry_gown, "#cf78dc"),
 )

@@ -6,13 +6,16 @@ from kit.svg import both_sides, place
 
 from .blooms import jasmine, lotus
 from .gems import (
-    AMETHYST, DIAMOND, DROP, EMERALD, GILT, HEART, NAVETTE, RUBY, SAPPHIRE, SILVER, SQUARE, STAR, TOURMALINE, TURQUOISE,
-    bead, bell, butterfly, cluster, coin, crescent, dangle, feather, graded, peacock, plate, stone, wire,
+    AMETHYST, DIAMOND, DROP, EMERALD, GILT, HEART, LAPIS, NAVETTE, RUBY, SAPPHIRE, SILVER, SQUARE, STAR, TOURMALINE,
+    TURQUOISE, bead, bell, butterfly, cluster, coin, crescent, dangle, feather, graded, peacock, plate, stone, wire,
 )
 
 
 def ruby_jhumka():
-    return place(dangle(36, stone(8, RUBY, DROP)), 0, 90) + dangle(40, place(bell(RUBY), scale=1.08)) + cluster(25, RUBY)
+    return (
+        place(dangle(36, stone(8, RUBY, DROP)), 0, 90) + dangle(40, place(bell(RUBY), scale=1.08))
+        + cluster(25, RUBY)
+    )
 
 
 def pearl_tassel():
@@ -35,7 +38,9 @@ def temple_bells():
 
 
 def sapphire_drop():
-    halo = along("M0 52C14 74 32 88 32 106C32 146-32 146-32 106C-32 88-14 74 0 52Z", stone(5, DIAMOND, metal=SILVER), 12)
+    halo = along(
+        "M0 52C14 74 32 88 32 106C32 146-32 146-32 106C-32 88-14 74 0 52Z", stone(5, DIAMOND, metal=SILVER), 12
+    )
     links = place(stone(10, DIAMOND, NAVETTE, SILVER), 0, 34)
     return links + place(stone(24, SAPPHIRE, DROP, SILVER), 0, 98) + halo + cluster(20, SAPPHIRE, metal=SILVER, count=6)
 
@@ -65,7 +70,7 @@ def butterfly_hearts():
 
 def chandbali():
     fringe = graded("M-46 92Q0 144 46 92", dangle(14, pearl(6.5)), 7, 0.9, 0.4)
-    return fringe + dangle(58, stone(12, DIAMOND, STAR)) + place(crescent("#3a3fb0"), 0, 68) + stone(16, "#5a60e0", STAR)
+    return fringe + dangle(58, stone(12, DIAMOND, STAR)) + place(crescent(LAPIS), 0, 68) + stone(16, "#5a60e0", STAR)
 
 
 EARRINGS = (

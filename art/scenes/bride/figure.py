@@ -23,7 +23,8 @@ from .tailoring import braid_trim
 from .thumbnails import BLUSH_CARD, MINT_CARD, VELVET_CARD, card, medallion
 
 FLOUNCE = (
-    (104, 316), (138, 426), (176, 550), (194, 622), (168, 632), (160, 676), (124, 670), (108, 716), (68, 706), (42, 746),
+    (104, 316), (138, 426), (176, 550), (194, 622), (168, 632), (160, 676), (124, 670), (108, 716), (68, 706),
+    (42, 746),
 )
 LONG_VEIL = smooth([(70, 280), *FLOUNCE, (0, 734), *[(-x, y) for x, y in reversed(FLOUNCE)], (-70, 280)]) + "Z"
 # It ends above her wrists, because it is laid over the bracelets.
@@ -50,7 +51,9 @@ def short_veil(colour):
 
 
 def floor_shadow():
-    return blurred(ellipse(12, 938, 176, 22, "#2a0a20", opacity=0.22) + ellipse(12, 954, 80, 8, "#2a0a20", opacity=0.3), 6)
+    return blurred(
+        ellipse(12, 938, 176, 22, "#2a0a20", opacity=0.22) + ellipse(12, 954, 80, 8, "#2a0a20", opacity=0.3), 6
+    )
 
 
 def dressed(dress):

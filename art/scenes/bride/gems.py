@@ -21,7 +21,7 @@ GILT = Metal(GOLD_PAINT, "#f2bd3f", GOLD_LINE)
 SILVER = Metal(linear(WHITE, "#dbe3f0", "#97a5c0", end=(0.5, 1)), "#dfe6f2", "#66739a")
 
 RUBY, EMERALD, SAPPHIRE, AMETHYST = "#e0204f", "#12a065", "#2a5fe0", "#9a4be0"
-TURQUOISE, TOURMALINE, DIAMOND, AMBER = "#19bfc9", "#ff5f9e", "#e4f1ff", "#ff9a1f"
+TURQUOISE, TOURMALINE, DIAMOND, LAPIS = "#19bfc9", "#ff5f9e", "#e4f1ff", "#3a3fb0"
 
 DROP = "M0-13C5-6 10-1 10 4A10 10 0 0 1-10 4C-10-1-5-6 0-13Z"
 SQUARE = "M-6-10H6L10-6V6L6 10H-6L-10 6V-6Z"

@@ -53,7 +53,9 @@ def swept_back(tone, height=156):
 
 def nape(tone):
     """The hair gathered behind her neck."""
-    return both_sides(lock("M60 420C60 520 60 620 30 700", "M216 400C250 600 220 750 30 756", darker(tone, 0.15), (0.62,), 3))
+    return both_sides(
+        lock("M60 420C60 520 60 620 30 700", "M216 400C250 600 220 750 30 756", darker(tone, 0.15), (0.62,), 3)
+    )
 
 
 def curtain(tone, flare=270):
@@ -70,19 +72,25 @@ def tassel(tone, colour):
 
 def jasmine_bun():
     ring = along("M120 200C230 230 262 360 232 450", place(jasmine(), scale=1.1), 27)
-    strand = along("M232 470C246 560 240 660 226 760", place(jasmine(), scale=0.8), 22) + place(rose(CRIMSON), 224, 782, 0.6)
+    strand = (
+        along("M232 470C246 560 240 660 226 760", place(jasmine(), scale=0.8), 22)
+        + place(rose("#ffb3c8"), 224, 782, 0.7)
+    )
     return nape(BLACK) + both_sides(strand + ring), centre_parting(BLACK)
 
 
+def over_shoulder(fall):
+    """Hair that starts behind her ear and comes forward below her jaw, as its back and its front."""
+    return fall, clipped(fall, "M-400 720H400V1500H-400Z")
+
+
 def side_braid():
-    course = "M190 680C200 740 196 820 172 960C160 1040 160 1120 166 1220"
-    flowers = along("M196 740C200 780 190 860 172 960C160 1040 160 1120 164 1180", place(jasmine(), scale=0.7), 80)
-    gather = lock("M150 420C150 520 130 580 130 660", "M230 380C256 480 250 580 220 680", COFFEE, layers=2)
-    fall = braid(course, COFFEE, 1.15, 0.7)
+    course = "M196 420C226 560 208 760 176 940C160 1040 160 1120 166 1220"
+    flowers = along("M198 770C190 860 160 1000 164 1180", place(jasmine(), scale=0.8), 80)
+    back, front = over_shoulder(braid(course, COFFEE, 1.3, 0.7))
     end = place(tassel(COFFEE, CRIMSON), 166, 1250)
     loose = wisp("M-190 400C-216 480-176 540-196 600C-206 630-190 656-176 660", COFFEE)
-    tie = along("M138 622Q186 650 240 606", place(jasmine(), scale=1.15), 26)
-    return gather, fall + tie + flowers + end + side_parting(COFFEE) + loose
+    return back, front + flowers + end + side_parting(COFFEE) + loose
 
 
 def long_waves():
@@ -111,29 +119,31 @@ def rose_chignon():
 
 
 def twin_braids():
-    gather = lock("M150 420C150 520 130 580 130 660", "M230 370C250 470 244 570 214 660", BLACK, layers=2)
-    loop = solid("M0 0C-30-44-66-30-60 2C-62 34-26 36 0 0Z", ROSE)
-    bow = both_sides(loop) + stone(12, "#ffd9e6")
-    plait = braid("M186 672C200 760 196 900 176 1080", BLACK, 0.95, 0.62) + place(tassel(BLACK, ROSE), 174, 1110)
-    plait += pearls("M146 622Q184 644 224 612", 9) + pearls("M144 638Q186 662 226 628", 9)
-    thread = along("M190 700C198 780 194 900 178 1070", pearl(7), 44, follow=False)
-    return both_sides(gather), both_sides(plait + thread + place(bow, 174, 1110)) + centre_parting(BLACK)
+    bow = both_sides(solid("M0 0C-30-44-66-30-60 2C-62 34-26 36 0 0Z", ROSE)) + stone(12, "#ffd9e6")
+    back, front = over_shoulder(braid("M200 420C226 600 200 860 176 1080", BLACK, 1.05, 0.62))
+    end = place(tassel(BLACK, ROSE) + bow, 174, 1110)
+    thread = along("M206 730C202 830 190 950 178 1070", pearl(7), 44, follow=False)
+    return both_sides(back), both_sides(front + thread + end) + centre_parting(BLACK)
 
 
 def ringlets():
     behind = ringlet("M196 370C246 440 280 560 276 760", CARAMEL, 1.15, 0.75)
     ahead = ringlet("M244 500C232 620 270 780 250 930", CARAMEL, 0.9, 0.65)
-    ahead += ringlet("M196 660C160 780 196 900 172 1040", CARAMEL, 1.15, 0.55)
-    return curtain(darker(CARAMEL, 0.3), 250) + both_sides(behind), both_sides(ahead) + side_parting(CARAMEL)
+    root, fall = over_shoulder(ringlet("M180 560C170 780 196 900 172 1040", CARAMEL, 1.2, 0.55))
+    back = curtain(darker(CARAMEL, 0.3), 250) + both_sides(behind + ahead + root)
+    return back, both_sides(over_shoulder(ahead)[1] + fall) + side_parting(CARAMEL)
 
 
 def fringe():
-    sheet = lock("M0 170C130 190 186 300 190 460C192 640 150 800 156 1090",
-                 "M0 162C170 150 250 270 252 460C254 660 270 860 236 1040", MIDNIGHT, (0.2, 0.66), 3)
+    sheet = lock("M0 170C130 190 186 300 190 460C192 640 140 860 176 1130",
+                 "M0 162C170 150 250 270 252 460C254 660 296 940 176 1130", MIDNIGHT, (0.2, 0.66), 3)
     edges = [f"M{k * 4} 180C{k * 34} 200 {k * 46} 270 {k * 47} {334 + k * k * 1.6}" for k in range(5)]
     bangs = "".join(lock(edges[k], edges[k + 1], MIDNIGHT, (0.5,)) for k in range(4))
     crown = path(oval(0, 230, 130, 68), MIDNIGHT)
-    return curtain(MIDNIGHT, 250) + crown, hairline_shadow("M-200 356Q0 312 200 356V200H-200Z") + both_sides(bangs + sheet)
+    return (
+        curtain(MIDNIGHT, 250) + crown,
+        hairline_shadow("M-200 356Q0 312 200 356V200H-200Z") + both_sides(bangs + sheet),
+    )
 
 
 def braided_halo():
@@ -157,7 +167,7 @@ HAIRSTYLES = (
 )
 
 
-def worn(style, pose=str):
+def worn(style, pose=lambda drawing: drawing):
     """One layer to lay over her, with a gap where she hides the back hair. `pose` moves whatever is on her head."""
     back, front = style()
     her = pose(path(FACE, "#000", "#000", 2) + both_sides(path(EAR, "#000", "#000", 2))) + path(SHOULDERS, "#000")

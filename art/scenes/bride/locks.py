@@ -98,7 +98,10 @@ def ringlet(d, tone, first=1.0, last=0.4):
     near, far = "M22-66C30-30-48-34-48 12C-48 32-38 46-22 56", "M22-66C62-44 56 6 10 20C-10 26-24 36-22 56"
     x, y, _ = stations(d, 20)[-1]
     hook = place(tress("M-20 0C50 30 40 110-20 96", 17, tone), x, y - 30 * last, last)
-    return line(d, darker(tone, 0.3), 50 * last) + hook + _chain(d, motif(lock(near, far, tone, (0.5,))), 68, first, last)
+    return (
+        line(d, darker(tone, 0.3), 50 * last) + hook
+        + _chain(d, motif(lock(near, far, tone, (0.5,))), 68, first, last)
+    )
 
 
 def bun(tone):

@@ -6,8 +6,8 @@ from kit.svg import both_sides, place
 
 from .blooms import jasmine, lotus
 from .gems import (
-    AMETHYST, DIAMOND, DROP, EMERALD, GILT, HEART, NAVETTE, RUBY, SAPPHIRE, SILVER, SQUARE, STAR, TOURMALINE, TURQUOISE,
-    bead, beads, butterfly, cluster, coin, crescent, dangle, feather, graded, peacock, stone, wire,
+    AMETHYST, DIAMOND, DROP, EMERALD, GILT, HEART, LAPIS, NAVETTE, RUBY, SAPPHIRE, SILVER, SQUARE, STAR, TOURMALINE,
+    TURQUOISE, bead, beads, butterfly, cluster, coin, crescent, dangle, feather, graded, peacock, stone, wire,
 )
 
 
@@ -88,8 +88,8 @@ def butterfly_lace():
 
 
 def moon_haar():
-    ropes = beads(loop(84, 782, 846), 4.5, "#3a3fb0") + pearls(loop(98, 792, 862), 5) + beads(loop(112, 800, 878), 4.5)
-    moon = graded("M-42 30Q0 70 42 30", dangle(10, pearl(6)), 7, 1, 0.3) + crescent("#3a3fb0")
+    ropes = beads(loop(84, 782, 846), 4.5, LAPIS) + pearls(loop(98, 792, 862), 5) + beads(loop(112, 800, 878), 4.5)
+    moon = graded("M-42 30Q0 70 42 30", dangle(10, pearl(6)), 7, 1, 0.3) + crescent(LAPIS)
     stars = graded(THROAT, dangle(20, stone(8, DIAMOND, STAR)), 5, 0.85, 0.3) + wire(THROAT, 6)
     return ropes + stars + place(moon + place(stone(16, DIAMOND, STAR), 0, -12), 0, 868, 0.92)
 

@@ -48,7 +48,10 @@ def rose_bouquet():
 def pomander():
     ball = circle(0, 0, 60, ROSE) + mound([PINK_ROSE, rose("#fff0f0"), rose("#f2699c")], 11, 0.68)
     tassel = dangle(70, place(bell(ROSE), scale=0.6))
-    return pearls("M0-6L-18 60", 4.5) + pearls("M0-6L18 60", 4.5) + place(tassel + ball, 0, 116) + place(bow(WHITE), 0, 48, 0.7)
+    return (
+        pearls("M0-6L-18 60", 4.5) + pearls("M0-6L18 60", 4.5) + place(tassel + ball, 0, 116)
+        + place(bow(WHITE), 0, 48, 0.7)
+    )
 
 
 def lily_sheaf():
@@ -100,14 +103,20 @@ def tulip_cone():
     heads = ((-52, -134, VIOLET), (52, -134, VIOLET), (-22, -170, "#ff8fb4"), (24, -172, "#ffd75e"), (0, -122, ROSE))
     flowers = "".join(place(tulip(colour), x, y, 1.05, x / 2.5) for x, y, colour in heads)
     stripes = clipped(line("M-60-70L40 0M-40-20L30 30M-30-100L50-44", WHITE, 5, opacity=0.5), cone)
-    return place(greenery(84, 11), 0, -124) + flowers + solid(cone, "#c9a6f5", width=2) + stripes + place(bow(VIOLET), 0, 14, 0.8)
+    return (
+        place(greenery(84, 11), 0, -124) + flowers + solid(cone, "#c9a6f5", width=2) + stripes
+        + place(bow(VIOLET), 0, 14, 0.8)
+    )
 
 
 def jasmine_hoop():
     strings = "".join(along(f"M{x} 140V{low}", place(jasmine(), scale=0.6), 19) + place(RED_ROSE, x, low + 14, 0.42)
                       for x, low in ((-40, 204), (0, 236), (40, 204)))
     wreath = "M-68 70C-64 166 64 166 68 70"
-    flowers = along(wreath, place(leaf(), scale=0.55, turn=-60), 24) + along(wreath, place(orchid(VIOLET), scale=0.75), 40)
+    flowers = (
+        along(wreath, place(leaf(), scale=0.55, turn=-60), 24)
+        + along(wreath, place(orchid(VIOLET), scale=0.75), 40)
+    )
     return strings + wire(oval(0, 70, 68, 72), 6) + flowers + place(bow(CRIMSON), 0, 14, 0.6)
 
 
@@ -128,4 +137,7 @@ POSIES = (
 def hair_sprig(flower):
     """Above her ear, in portrait space."""
     leaves = place(leaf(), 226, 330, 1.2, -130) + place(leaf(), 236, 400, 1.2, -40)
-    return leaves + place(flower, 208, 306, 1.15, -20) + place(flower, 238, 426, 1.05, 50) + place(flower, 232, 364, 1.6, 15)
+    return (
+        leaves + place(flower, 208, 306, 1.15, -20) + place(flower, 238, 426, 1.05, 50)
+        + place(flower, 232, 364, 1.6, 15)
+    )

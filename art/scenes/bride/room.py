@@ -5,7 +5,7 @@ from kit.curves import along, oval
 from kit.ornaments import buti, garland, jali, marigold, paisley, solid
 from kit.picture import backdrop
 from kit.svg import (
-    blurred, both_sides, circle, clipped, ellipse, faded, line, linear, path, place, radial, rect, shadowed,
+    blurred, both_sides, circle, clipped, faded, line, linear, path, place, radial, rect, shadowed,
 )
 
 from .blooms import rose
@@ -22,7 +22,10 @@ ARCH = (
 
 
 def wall():
-    paper = rect(-420, 0, 840, FLOOR, linear("#f7cfb4", "#eeb49c")) + rect(-420, 0, 840, FLOOR, buti(WHITE, 1.1), opacity=0.5)
+    paper = (
+        rect(-420, 0, 840, FLOOR, linear("#f7cfb4", "#eeb49c"))
+        + rect(-420, 0, 840, FLOOR, buti(WHITE, 1.1), opacity=0.5)
+    )
     panels = "".join(rect(x, 660, 76, 110, "#f9dcc4", "#cf9478", 2, r=8) for x in range(-410, 400, 92))
     return paper + rect(-420, 636, 840, 164, "#e8b094") + panels + rect(-420, 628, 840, 12, STONE, "#cf9478", 2)
 
@@ -55,9 +58,15 @@ def dais():
 def dressing_table():
     glass = "M-52 540V400C-60 360-20 350 0 318C20 350 60 360 52 400V540Z"
     gleams = clipped(line("M-60 470L60 370M-60 510L60 410", WHITE, 12, opacity=0.5), glass)
-    mirror = path(glass, linear("#eefaff", "#aed6e6"), GOLD_TRIM, 13) + gleams + along(glass, circle(0, 0, 2.6, IVORY), 12)
+    mirror = (
+        path(glass, linear("#eefaff", "#aed6e6"), GOLD_TRIM, 13) + gleams
+        + along(glass, circle(0, 0, 2.6, IVORY), 12)
+    )
     legs = both_sides(solid("M52 690H74C84 750 56 790 68 846H56C42 790 62 750 52 690Z", WOOD, width=2))
-    drawer = rect(-76, 632, 152, 66, volume(WOOD), outline(WOOD), 2, r=6) + rect(-60, 645, 120, 38, "none", GOLD_TRIM, 2, r=6)
+    drawer = (
+        rect(-76, 632, 152, 66, volume(WOOD), outline(WOOD), 2, r=6)
+        + rect(-60, 645, 120, 38, "none", GOLD_TRIM, 2, r=6)
+    )
     scent = solid("M-46 618C-66 600-54 584-44 578V566H-34V578C-24 584-12 600-32 618Z", "#6cc9c4", width=1.5)
     casket = rect(4, 590, 56, 28, volume(CURTAIN), GOLD_TRIM, 3, r=8) + line("M4 601H60", GOLD_TRIM, 2)
     things = scent + place(bead(7), -39, 561) + casket + place(bead(4), 32, 602)
@@ -76,8 +85,12 @@ def dupatta_rail():
 
 
 def urn():
-    pot = path("M-20 0C-8-14-44-40-30-68C-26-76-14-78-20-92H20C14-78 26-76 30-68C44-40 8-14 20 0Z", GOLD_TUBE, "#94600f", 2)
-    return shadowed(pot + place(greenery(90) + mound([rose("#f79ab6"), rose("#fff0e8")], 8, 0.8), 0, -118, 0.56), opacity=0.25)
+    pot = path(
+        "M-20 0C-8-14-44-40-30-68C-26-76-14-78-20-92H20C14-78 26-76 30-68C44-40 8-14 20 0Z", GOLD_TUBE, "#94600f", 2
+    )
+    return shadowed(
+        pot + place(greenery(90) + mound([rose("#f79ab6"), rose("#fff0e8")], 8, 0.8), 0, -118, 0.56), opacity=0.25
+    )
 
 
 def curtain():
@@ -96,7 +109,9 @@ def lantern():
 
 
 def pictures():
-    swags = "".join(along(f"M{x} 4Q{x + 70} 76 {x + 140} 4", place(marigold(), scale=0.42), 19) for x in (-420, -280, 140, 280))
+    swags = "".join(
+        along(f"M{x} 4Q{x + 70} 76 {x + 140} 4", place(marigold(), scale=0.42), 19) for x in (-420, -280, 140, 280)
+    )
     hangings = both_sides(place(dangle(90, lantern()), 290) + place(garland(50, 0.42), 140))
     room = (
         wall() + alcove() + floor() + both_sides(curtain()) + place(dressing_table(), -322) + place(dupatta_rail(), 330)

@@ -9,8 +9,8 @@ from .blooms import lotus, rose
 from .body import mandala
 from .face import BODY_SKIN
 from .gems import (
-    AMETHYST, DIAMOND, EMERALD, GILT, RUBY, SAPPHIRE, SILVER, STAR, TURQUOISE,
-    bead, beads, butterfly, cluster, coin, crescent, dangle, feather, plate, stone, wire,
+    AMETHYST, DIAMOND, EMERALD, GILT, LAPIS, RUBY, SAPPHIRE, SILVER, STAR, TURQUOISE, bead, beads, butterfly, cluster,
+    coin, crescent, dangle, feather, plate, stone, wire,
 )
 
 FOOT = (
@@ -18,7 +18,10 @@ FOOT = (
     "C106 87 84 76 66 60C44 40 24 14 20-10C19-30 23-54 26-80Z"
 )
 SOLE = "M-26 48C0 58 22 84 42 97C60 107 92 107 108 100"
-PUMP = "M-25 14C-36 32-32 50-18 56C4 64 22 84 42 98C62 108 100 108 122 101C112 86 88 74 72 62C60 78 36 66 18 50C4 38-10 26-25 14Z"
+PUMP = (
+    "M-25 14C-36 32-32 50-18 56C4 64 22 84 42 98C62 108 100 108 122 101"
+    "C112 86 88 74 72 62C60 78 36 66 18 50C4 38-10 26-25 14Z"
+)
 JUTTI = (
     "M-25 18C-36 34-34 56-18 62C4 72 22 88 42 99C66 110 108 110 124 92C132 82 132 68 120 64C112 64 110 72 116 76"
     "C104 88 78 62 54 44C48 60 32 62 16 50C4 40-10 28-25 18Z"
@@ -57,7 +60,10 @@ def anklet(charm, metal=GILT):
 
 def crimson_jutti():
     rim = beads("M-25 19C-10 28 4 40 16 50C32 62 48 60 54 45", 3.2)
-    return foot() + upper(JUTTI, CRIMSON, buti(scale=0.5)) + rim + place(cluster(16, EMERALD), 72, 82) + anklet(bead(3.5))
+    return (
+        foot() + upper(JUTTI, CRIMSON, buti(scale=0.5)) + rim + place(cluster(16, EMERALD), 72, 82)
+        + anklet(bead(3.5))
+    )
 
 
 def pearl_pump():
@@ -122,7 +128,7 @@ def starry_bootie():
     )
     stars = "".join(place(stone(r, "#ffe48a", STAR), x, y) for x, y, r in ((38, 56, 7), (60, 78, 6), (34, 80, 4)))
     return (
-        stiletto(GOLD) + foot() + upper(boot, "#3a3fb0") + plate("M92 76C104 84 116 90 120 101Q100 107 80 105Q80 88 92 76Z")
+        stiletto(GOLD) + foot() + upper(boot, LAPIS) + plate("M92 76C104 84 116 90 120 101Q100 107 80 105Q80 88 92 76Z")
         + wire("M-22-11Q0 3 23-13", 6) + stars + place(crescent(WHITE), 2, 28, 0.32, 30)
     )
 

@@ -92,7 +92,10 @@ class Skirt:
 
     def border(self, first, last, colour, ornament, count, metal=GILT):
         band = path(self.panel(first=first, last=last), colour) + self.ring(ornament, (first + last) / 2, count)
-        return band + braid_trim(self.row(first), 5, colour, metal) + braid_trim(self.row(last - 0.004), 5, colour, metal)
+        return (
+            band + braid_trim(self.row(first), 5, colour, metal)
+            + braid_trim(self.row(last - 0.004), 5, colour, metal)
+        )
 
     def sewn(self, colour, embroidery=""):
         """The cloth with its embroidery, under the light and shade of its folds."""
@@ -107,7 +110,10 @@ class Skirt:
         shade += path("".join(fold(u + 0.55 * step, 0.4 * step, 0.1) for u in hollows), WHITE, opacity=0.2)
         sides = line(self.seam(1), deep, 26, opacity=0.4) + line(self.seam(-1), deep, 12, opacity=0.3)
         d = self.panel()
-        return path(d, silk(colour)) + clipped(embroidery + blurred(shade + sides, 3), d) + line(d, outline(colour), 1.3)
+        return (
+            path(d, silk(colour)) + clipped(embroidery + blurred(shade + sides, 3), d)
+            + line(d, outline(colour), 1.3)
+        )
 
 
 def bodice(colour, neckline, embroidery="", hem=366, metal=GILT):
@@ -115,8 +121,14 @@ def bodice(colour, neckline, embroidery="", hem=366, metal=GILT):
     deep = darker(colour, 0.6)
     form = line(BODICE, deep, 9, opacity=0.5) + both_sides(line("M8 338Q26 348 44 334", deep, 5, opacity=0.35))
     form += both_sides(ellipse(24, 314, 13, 10, WHITE, opacity=0.22))
-    cloth = path(BODICE, silk(colour)) + clipped(embroidery + blurred(form, 3), BODICE) + line(BODICE, outline(colour), 1.3)
-    trims = braid_trim(neckline, 5.5, colour, metal) + braid_trim(f"M-90 {hem - 9}Q0 {hem + 11} 90 {hem - 9}", 7, colour, metal)
+    cloth = (
+        path(BODICE, silk(colour)) + clipped(embroidery + blurred(form, 3), BODICE)
+        + line(BODICE, outline(colour), 1.3)
+    )
+    trims = (
+        braid_trim(neckline, 5.5, colour, metal)
+        + braid_trim(f"M-90 {hem - 9}Q0 {hem + 11} 90 {hem - 9}", 7, colour, metal)
+    )
     return clipped(cloth, region) + clipped(trims, BODICE)
 
 

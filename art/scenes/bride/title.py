@@ -24,8 +24,13 @@ HAND = "M0 300C3 297 5.4 301 6 308C7.5 320 12 328 14 338C16 348 17 353 22 357L15
 
 
 def joined_hand():
-    fingers = line("M2.6 306C3 318 5 326 6.5 334M0 313C2 312 3 316 3 322M5.6 311C6.5 320 9 327 10.5 333", SKIN_LINE, 0.55)
-    henna = circle(0, 296, 9, HENNA_STAIN) + circle(0, 296, 12, stroke=HENNA_STAIN, width=0.8) + place(mandala(8), 9.5, 349)
+    fingers = line(
+        "M2.6 306C3 318 5 326 6.5 334M0 313C2 312 3 316 3 322M5.6 311C6.5 320 9 327 10.5 333", SKIN_LINE, 0.55
+    )
+    henna = (
+        circle(0, 296, 9, HENNA_STAIN) + circle(0, 296, 12, stroke=HENNA_STAIN, width=0.8)
+        + place(mandala(8), 9.5, 349)
+    )
     return (
         path(HAND, BODY_SKIN) + inner_shade(HAND, SKIN_SHADE, 2.5) + clipped(henna, HAND) + fingers
         + line(HAND, SKIN_LINE, 0.8)
@@ -40,7 +45,10 @@ def raised_forearm(arm):
         return place(drawing, 18, 356, turn=121)
 
     limb = flesh(path(d, None), at_wrist(place(henna_cuff(), 0, -25, (1.3, 0.75))))
-    return arm.sided(place(kaleere(), 30, 364, 0.25) + limb + place(joined_hand(), 0, -52, 1.12) + at_wrist(place(chooda(), scale=(0.26, 0.21))))
+    return arm.sided(
+        place(kaleere(), 30, 364, 0.25) + limb + place(joined_hand(), 0, -52, 1.12)
+        + at_wrist(place(chooda(), scale=(0.26, 0.21)))
+    )
 
 
 def picture():
