@@ -107,6 +107,6 @@ def cards():
         yield card(f"makeup_hair_panel_{n}", sitter + worn(HAIRSTYLES[i]), MINT_CARD, (0, 480), 0.14)
         yield card(f"makeup_eyeball_panel_{n}", eye, BLUSH_CARD, (113, 425), 0.7)
         yield card(f"makeup_panel_eyelash{n}", lashed, BLUSH_CARD, (120, 420), 0.64)
-        yield card(f"makeup_neckless_panel_{n}", bust + NECKLACES[i](), VELVET_CARD, (0, 816), 0.43)
+        yield card(f"makeup_neckless_panel_{n}", bust + NECKLACES[i](), VELVET_CARD, (0, 800), 0.43)
         yield card(f"makeup_earring_panel_{n}", earrings, VELVET_CARD, (0, 68), 0.49)
         yield card(f"makeup_thumbcrown_{n}", CROWNS[i](), VELVET_CARD, (0, 206), 0.255)

@@ -102,7 +102,7 @@ def layers():
         yield _layer(f"dv_neklesh_use_{n}", from_portrait(resting(NECKLACES[i]())), (397, 763), (96, 76))
         yield _layer(f"dv_earring_use_{n}", on_head(resting(pair(EARRINGS[i]))), (407, 826), (140, 72))
         yield _layer(f"dv_char_crown_{n}", on_head(crowning(CROWNS[i])), (406, 922), (140, 128))
-        yield _layer(f"dv_dress_use_{n}", dressed(DRESSES[i]), (392, 414), (490, 1080))
+        yield _layer(f"dv_dress_use_{n}", dressed(DRESSES[i]), (392, 414), (520, 1080))
         yield _layer(f"dv_shoes_use_{n}", on_feet(SHOES[i]), (455, 130), (270, 150))
         yield _layer(f"dv_bracelet_use_{n}", on_wrists(BRACELETS[i]), (285, 535), (610, 200))
         yield _layer(f"dv_char_flower_{n}", flowers(POSIES[i]), (565, 538), (260, 780))
@@ -124,7 +124,7 @@ def category_icons():
         (sitter + worn(HAIRSTYLES[2]), MINT_CARD, (0, 480), 0.125),
         (on_dummy(DRESSES[0]), BLUSH_CARD, (12, 580), 0.112),
         (both_sides(place(EARRINGS[0](), 50)), VELVET_CARD, (0, 58), 0.42),
-        (NECKLACES[2](), VELVET_CARD, (0, 826), 0.37),
+        (NECKLACES[2](), VELVET_CARD, (0, 816), 0.37),
         (skin() + on_wrists(BRACELETS[0]), MINT_CARD, (-128, 470), 1.15),
         (CROWNS[2](), VELVET_CARD, (0, 206), 0.22),
         (POSIES[0].draw(), MINT_CARD, (4, -84), 0.29),
