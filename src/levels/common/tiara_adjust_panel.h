@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/layer.h"
+#include "engine/sprite.h"
+
+namespace velmaris {
+
+// Eight buttons that turn, move and resize a crown.
+class TiaraAdjustPanel {
+ public:
+  struct Setup {
+    Vec2 waiting;
+    Vec2 inPlace;
+    float moveStep;
+  };
+
+  TiaraAdjustPanel(Node& level, Node& crown, const Setup& setup);
+
+  // Neither does anything while the panel is sliding or is already there.
+  void slideIn() const { slideTo(setup_.inPlace); }
+  void slideOut() const { slideTo(setup_.waiting); }
+  // True if the touch pressed a button, which has then changed the crown.
+  bool serve(const Touch& touch) const;
+
+ private:
+  void slideTo(Vec2 target) const;
+
+  Layer& layer_;
+  Node& crown_;
+  Setup setup_;
+  std::vector<Sprite*> buttons_;
+};
+
+}  // namespace velmaris

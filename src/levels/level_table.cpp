@@ -1,0 +1,20 @@
+#include "shell/level_table.h"
+
+#include "levels/spa/back_massage_view.h"
+
+namespace velmaris {
+
+const std::array<LevelFactory, kLevelCount> kLevelFactories{
+    BackMassageView::createScene,
+    sceneOf<Layer>,  // 2
+    sceneOf<Layer>,  // 3
+    sceneOf<Layer>,  // 4
+    sceneOf<Layer>,  // 5
+    sceneOf<Layer>,  // 6
+    sceneOf<Layer>,  // 7
+    sceneOf<Layer>,  // 8
+    sceneOf<Layer>,  // 9
+    sceneOf<Layer>,  // 10
+};
+
+}  // namespace velmaris

@@ -1,0 +1,81 @@
+#include "platform/sdl/sdl_window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "engine/geometry.h"
+#include "platform/sdl/sdl_handle.h"
+
+namespace velmaris {
+namespace {
+
+constexpr float kShareOfScreen = 0.92F;  // leaves room for the title bar
+
+[[noreturn]] void fail(const std::string& what) {
+  throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+class Video : Pinned {
+ public:
+  explicit Video(SdlWindow::Mode mode) {
+    if (mode == SdlWindow::Mode::Offscreen) {
+      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+      SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot open a display");
+  }
+  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+// SDL falls back to these drivers without a word when there is no display.
+bool isUnseen() {
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  return driver == "offscreen" || driver == "dummy";
+}
+
+float scaleThatFits() {
+  SDL_Rect screen;
+  if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return 1;
+  return std::min({1.0F, kShareOfScreen * static_cast<float>(screen.w) / kWindow.width,
+                   kShareOfScreen * static_cast<float>(screen.h) / kWindow.height});
+}
+
+}  // namespace
+
+struct SdlWindow::Parts {
+  explicit Parts(Mode mode) : video(mode) {}
+
+  Video video;
+  Owned<SDL_Window, SDL_DestroyWindow> window;
+  Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
+};
+
+SdlWindow::SdlWindow(Mode mode) : parts_(std::make_unique<Parts>(mode)) {
+  const bool onScreen = mode == Mode::OnScreen;
+  if (onScreen && isUnseen()) throw std::runtime_error("there is no display to open a window on");
+
+  const float scale = onScreen ? scaleThatFits() : 1;
+  const int quarter = static_cast<int>(kWindow.height * scale / 4);
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  parts_->window.reset(SDL_CreateWindow("Velmaris", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        3 * quarter, 4 * quarter, flags));
+  if (!parts_->window) fail("cannot open a window");
+  parts_->renderer.reset(SDL_CreateRenderer(handle(), -1, SDL_RENDERER_TARGETTEXTURE));
+  if (!parts_->renderer) fail("cannot draw in the window");
+}
+
+SdlWindow::~SdlWindow() = default;
+
+SDL_Window* SdlWindow::handle() const { return parts_->window.get(); }
+
+SDL_Renderer* SdlWindow::renderer() const { return parts_->renderer.get(); }
+
+void SdlWindow::present() const { SDL_RenderPresent(renderer()); }
+
+}  // namespace velmaris
