@@ -6,8 +6,7 @@ if(NOT VELMARIS_ASSET_DIR STREQUAL "${PROJECT_BINARY_DIR}/assets")
 endif()
 
 find_package(Python3 REQUIRED)
-find_file(VELMARIS_FONT LobsterTwo-BoldItalic.otf REQUIRED
-  PATHS /usr/share/fonts/opentype/lobstertwo /usr/share/fonts/opentype/lobster)
+find_file(VELMARIS_FONT lobster.otf PATHS /usr/share/fonts/opentype/lobster REQUIRED)
 
 file(GLOB_RECURSE drawings CONFIGURE_DEPENDS art/*.py)
 file(GLOB ready_made CONFIGURE_DEPENDS assets/sounds/* assets/particles/*)

@@ -58,8 +58,9 @@ void Tolbrisk::showIconAd(float x, float y, float width, float height) {
   const auto down = [&](float units) {
     return static_cast<int>(units * frame.height / kWindow.height);
   };
-  request("showIconAd", "(IIII)V",
-          {across(x - width / 2), down(kWindow.height - y - height / 2), across(width), down(height)});
+  request(
+      "showIconAd", "(IIII)V",
+      {across(x - width / 2), down(kWindow.height - y - height / 2), across(width), down(height)});
 }
 
 void Tolbrisk::hideIconAd() { showIconAd(0, 0, 0, 0); }

@@ -30,8 +30,8 @@ enum class Blend {
 };
 
 struct Quad {
-  std::array<Vec2, 4> corners;   // anticlockwise from the picture's lower left
-  Rect part{{0, 0}, {1, 1}};     // of the picture, in fractions, y up
+  std::array<Vec2, 4> corners;  // anticlockwise from the picture's lower left
+  Rect part{{0, 0}, {1, 1}};    // of the picture, in fractions, y up
   Colour tint;
 
   static Quad of(Rect box, const Transform& transform) {

@@ -7,7 +7,8 @@
 
 namespace velmaris {
 
-// Asks whether to leave a level, which is held still meanwhile. Its buttons act as they are touched.
+// Asks whether to leave a level, which is held still meanwhile. Its buttons act as they are
+// touched.
 class Exit_PopUp_Ad_View final : public Layer {
  public:
   Exit_PopUp_Ad_View();

@@ -13,9 +13,16 @@
 namespace velmaris {
 namespace {
 
-constexpr std::array<Vec2, kLevelCount> kLevelButtons{{
-    {260.499F, 206}, {551.499F, 595.5F}, {240.499F, 975.5F}, {551.499F, 1356}, {271.999F, 1734.5F},
-    {515.499F, 2192.5F}, {284.999F, 2569}, {543.999F, 2948}, {254.999F, 3333}, {524.499F, 3722}}};
+constexpr std::array<Vec2, kLevelCount> kLevelButtons{{{260.499F, 206},
+                                                       {551.499F, 595.5F},
+                                                       {240.499F, 975.5F},
+                                                       {551.499F, 1356},
+                                                       {271.999F, 1734.5F},
+                                                       {515.499F, 2192.5F},
+                                                       {284.999F, 2569},
+                                                       {543.999F, 2948},
+                                                       {254.999F, 3333},
+                                                       {524.499F, 3722}}};
 constexpr int kTiles = 5;
 constexpr Vec2 kMapTop{0, -3300};
 constexpr float kOvershoot = 5;  // how far past either end a drag still moves the map

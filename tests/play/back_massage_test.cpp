@@ -54,7 +54,8 @@ TEST_F(BackMassage, SoapRaisesOneBubbleAMoveAndKeepsThemUntilThePageTurns) {
   EXPECT_EQ(bubbles(), 1);
   player.up();
   player.down(player.where(kSoap));
-  player.rub(twoBubbles, [] { return false; }, 140);
+  player.rub(
+      twoBubbles, [] { return false; }, 140);
   player.up();
   EXPECT_GT(bubbles(), 1);
   EXPECT_EQ(player.heard("Spa_soap rub.mp3"), 2) << "once in 1.28 s";

@@ -34,7 +34,8 @@ class Player : Pinned {
   [[nodiscard]] SeenSprite find(std::string_view picture) const;  // the frontmost, or Stuck
   [[nodiscard]] Vec2 where(std::string_view picture) const { return find(picture).box.centre(); }
 
-  // Listening, since the launch or the last forget(). Lines read "sound drop1.mp3", "java QuitGame 0".
+  // Listening, since the launch or the last forget(). Lines read "sound drop1.mp3", "java QuitGame
+  // 0".
   [[nodiscard]] std::vector<std::string> lines(std::string_view kind = {}) const;
   [[nodiscard]] int count(std::string_view line) const;
   [[nodiscard]] int heard(const std::string& sound) const { return count("sound " + sound); }
@@ -72,8 +73,8 @@ class Player : Pinned {
   void reachMap();    // from anywhere, until it takes touches
   // From anywhere. Returns in the frame in which the level is built, with all before it forgotten.
   void enterLevel(int level);
-  void pressHome();       // opens the gear if need be, then the exit popup
-  void goToNextLevel();   // by the next button; returns as enterLevel does
+  void pressHome();      // opens the gear if need be, then the exit popup
+  void goToNextLevel();  // by the next button; returns as enterLevel does
   // If the watch-ad popup is up: watches the video and waits for its reward.
   bool watchVideoIfOffered();
   [[nodiscard]] std::string screen() const;  // as the analytics know it

@@ -13,8 +13,8 @@ Snapshot::Snapshot(const std::filesystem::path& file) {
   if (!surface) throw Stuck(file.string() + " is not a picture");
   size_ = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
   pixels_.resize(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
-  SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                    SDL_PIXELFORMAT_RGBA32, pixels_.data(), surface->w * 4);
+  SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                    surface->pitch, SDL_PIXELFORMAT_RGBA32, pixels_.data(), surface->w * 4);
 }
 
 Snapshot Snapshot::of(Player& player) {
@@ -25,7 +25,8 @@ Snapshot Snapshot::of(Player& player) {
 
 Colour Snapshot::at(Vec2 point) const {
   const auto row = static_cast<std::size_t>(size_.height) - 1 - static_cast<std::size_t>(point.y);
-  return pixels_.at(row * static_cast<std::size_t>(size_.width) + static_cast<std::size_t>(point.x));
+  return pixels_.at(row * static_cast<std::size_t>(size_.width) +
+                    static_cast<std::size_t>(point.x));
 }
 
 int difference(Colour a, Colour b) {

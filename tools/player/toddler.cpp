@@ -65,7 +65,9 @@ class Toddler {
     for (int legs = 1 + below(6); legs > 0; --legs) {
       const Vec2 target = somethingSeen();
       player_.glide(target, random_.between(15, 300));
-      if (below(3) == 0) player_.rub(target, [] { return false; }, below(60));
+      if (below(3) == 0)
+        player_.rub(
+            target, [] { return false; }, below(60));
       if (below(40) == 0) visitBackground();
     }
     player_.up();
@@ -114,7 +116,8 @@ void visitLevel(Player& player, const Walkthrough& walkthrough, const ToddlerVis
 
 void playLikeAToddler(Player& player, std::uint64_t seed, double seconds) {
   Toddler toddler(player, seed);
-  for (const double end = player.game().time() + seconds; player.game().time() < end;) toddler.act();
+  for (const double end = player.game().time() + seconds; player.game().time() < end;)
+    toddler.act();
   if (player.sees("exit_no.png")) player.tap("exit_no.png");
   player.wait(0.5);
   if (player.sees("Watch_close_button.png")) player.tap("Watch_close_button.png");
@@ -130,8 +133,8 @@ std::int64_t surviveToddler(const Walkthrough& walkthrough, const ToddlerVisit& 
     const auto file = std::filesystem::temp_directory_path() /
                       fmt::format("velmaris-{}-{}-{}.replay", visit.level, visit.stage, visit.seed);
     std::ofstream(file) << player.script();
-    throw Stuck(fmt::format("level {}, stage {}, seed {}: {}\nThe replay script is in {}", visit.level,
-                            visit.stage, visit.seed, stuck.what(), file.string()));
+    throw Stuck(fmt::format("level {}, stage {}, seed {}: {}\nThe replay script is in {}",
+                            visit.level, visit.stage, visit.seed, stuck.what(), file.string()));
   }
   return std::llround(player.game().time() * HeadlessGame::kFramesPerSecond);
 }

@@ -13,13 +13,13 @@ void playLikeAToddler(Player& player, std::uint64_t seed, double seconds);
 
 struct ToddlerVisit {
   int level;
-  std::size_t stage;  // the toddler takes over before this stage; past the last, after the end
+  std::size_t stage;   // the toddler takes over before this stage; past the last, after the end
   std::uint64_t seed;  // odd ones play with demo ads
   double seconds;
 };
 
-// In a fresh game: plays up to the stage, lets the toddler loose, then finishes the level and leaves
-// it. Returns the frames played. Throws Stuck, with a replay script, if that fails.
+// In a fresh game: plays up to the stage, lets the toddler loose, then finishes the level and
+// leaves it. Returns the frames played. Throws Stuck, with a replay script, if that fails.
 std::int64_t surviveToddler(const Walkthrough& walkthrough, const ToddlerVisit& visit);
 
 }  // namespace velmaris

@@ -48,7 +48,8 @@ std::optional<std::string> RecordingJava::callStatic(const JavaMethod& method,
                                                      const JavaArguments& arguments) {
   std::vector<std::string> fields{"java", method.name};
   for (const auto& argument : arguments) {
-    fields.push_back(std::visit([](const auto& value) { return fmt::format("{}", value); }, argument));
+    fields.push_back(
+        std::visit([](const auto& value) { return fmt::format("{}", value); }, argument));
   }
   device_.record(std::move(fields));
   const auto own = answers_.find(method.name);

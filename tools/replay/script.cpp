@@ -24,7 +24,8 @@ class Command {
   [[nodiscard]] const std::string& name() const { return name_; }
   float number() {
     float value = 0;
-    if (!(words_ >> value) || std::abs(value) > kLargestNumber) throw BadScript("a number is wanted");
+    if (!(words_ >> value) || std::abs(value) > kLargestNumber)
+      throw BadScript("a number is wanted");
     return value;
   }
   Vec2 point() { return {number(), number()}; }

@@ -46,12 +46,12 @@ inline constexpr Vec2 kMapStart{0, -10};
 struct Records {
   // Finding the way
   int WhichLevel = 1;
-  Vec2 layer_move_pos = kMapStart;  // where the map stood when a level was last chosen on it
-  std::string exitName;             // the event that the overlay's home button logs
-  int LevelRateCount = 0;           // completions since the map last asked for a rating
-  bool isLevelPopup = false;        // the map's first-visit popup has been answered yes
-  bool isLoading = false;           // the screen between two levels is up
-  bool RateUsManage = false;        // this is not the first launch
+  Vec2 layer_move_pos = kMapStart;   // where the map stood when a level was last chosen on it
+  std::string exitName;              // the event that the overlay's home button logs
+  int LevelRateCount = 0;            // completions since the map last asked for a rating
+  bool isLevelPopup = false;         // the map's first-visit popup has been answered yes
+  bool isLoading = false;            // the screen between two levels is up
+  bool RateUsManage = false;         // this is not the first launch
   bool isPlayAreaPopupOpen = false;  // something modal is open, and the overlay keeps still
   bool open_check = false;           // the exit popup is open
 

@@ -62,7 +62,8 @@ BrideFigure::BrideFigure() {
 }
 
 void BrideFigure::wear(BrideItemCategory category, int item) const {
-  showItem(part(category), *std::ranges::find(kPieces, std::optional(category), &Piece::category), item);
+  showItem(part(category), *std::ranges::find(kPieces, std::optional(category), &Piece::category),
+           item);
 }
 
 void BrideFigure::placeCrown() const {

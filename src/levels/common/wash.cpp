@@ -63,7 +63,8 @@ void Wash::pickSoap(Node& slot, Vec2 point) const {
 
 void Wash::pickShower(Node& slot, Vec2 point) const {
   // Only where foam fades is the shower lifted before the finger first moves.
-  tools_.carried.pick(setup_.showerPicture, setup_.foamFades ? point + kShowerOffset : point, &slot);
+  tools_.carried.pick(setup_.showerPicture, setup_.foamFades ? point + kShowerOffset : point,
+                      &slot);
   spray_.restartAt(point + kSprayOffset);
   tools_.sound.loop("Spa_shower.mp3");
 }

@@ -70,29 +70,44 @@ void BackMassageView::onTouchesEnded(const Touch& /*touch*/) {
 
 bool BackMassageView::mayPick(Tool tool) const {
   switch (tool) {
-    case Tool::Soap: return washStage_ == Stage::Bare;
-    case Tool::Shower: return washStage_ == Stage::Covered;
-    case Tool::Towel: return washStage_ == Stage::Rinsed;
-    case Tool::Oil: return maskStage_ == Stage::Bare;
-    case Tool::SecondShower: return maskStage_ == Stage::Covered;
-    case Tool::SecondTowel: return maskStage_ == Stage::Rinsed;
-    case Tool::Stone: return isUsable(*slots_.at(tool)) && !stones_.arePlaced();
-    default: return true;
+    case Tool::Soap:
+      return washStage_ == Stage::Bare;
+    case Tool::Shower:
+      return washStage_ == Stage::Covered;
+    case Tool::Towel:
+      return washStage_ == Stage::Rinsed;
+    case Tool::Oil:
+      return maskStage_ == Stage::Bare;
+    case Tool::SecondShower:
+      return maskStage_ == Stage::Covered;
+    case Tool::SecondTowel:
+      return maskStage_ == Stage::Rinsed;
+    case Tool::Stone:
+      return isUsable(*slots_.at(tool)) && !stones_.arePlaced();
+    default:
+      return true;
   }
 }
 
 void BackMassageView::pick(Tool tool, Sprite& slot, Vec2 point) {
   inHand_ = tool;
   switch (tool) {
-    case Tool::Soap: return wash_.pickSoap(slot, point);
+    case Tool::Soap:
+      return wash_.pickSoap(slot, point);
     case Tool::Shower:
-    case Tool::SecondShower: return wash_.pickShower(slot, point);
+    case Tool::SecondShower:
+      return wash_.pickShower(slot, point);
     case Tool::Towel:
-    case Tool::SecondTowel: return wash_.pickTowel(slot, point);
-    case Tool::Spray: return spray_.pick(slot, point);
-    case Tool::Oil: return oil_.pick(slot, point);
-    case Tool::Stone: return stones_.pick(point);
-    case Tool::Finger: return;
+    case Tool::SecondTowel:
+      return wash_.pickTowel(slot, point);
+    case Tool::Spray:
+      return spray_.pick(slot, point);
+    case Tool::Oil:
+      return oil_.pick(slot, point);
+    case Tool::Stone:
+      return stones_.pick(point);
+    case Tool::Finger:
+      return;
   }
 }
 

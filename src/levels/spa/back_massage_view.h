@@ -15,7 +15,8 @@
 
 namespace velmaris {
 
-// Level 1. Its four pages may be played in any order, but turning a page abandons what is half done.
+// Level 1. Its four pages may be played in any order, but turning a page abandons what is half
+// done.
 class BackMassageView final : public Level {
  public:
   static std::unique_ptr<Scene> createScene() { return levelSceneOf<BackMassageView>(); }

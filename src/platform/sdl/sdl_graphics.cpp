@@ -85,7 +85,8 @@ class SdlGraphics final : public Graphics {
   std::unique_ptr<Texture> renderText(const std::string& text, const TextStyle& style) override {
     const auto font = assets_.find(style.font);
     if (!font) return nullptr;
-    auto line = std::make_shared<Surface>(orReport(drawOutlinedText(*font, text, style), style.font));
+    auto line =
+        std::make_shared<Surface>(orReport(drawOutlinedText(*font, text, style), style.font));
     if (!*line) return nullptr;
     const Size size{static_cast<float>((*line)->w), static_cast<float>((*line)->h)};
     return std::make_unique<SdlTexture>(size, [line] { return std::move(*line); });
@@ -147,7 +148,8 @@ class SdlGraphics final : public Graphics {
                                                         kFormat));
     if (!pixels) return std::nullopt;
     setTarget(&canvas);
-    const int failed = SDL_RenderReadPixels(renderer_, nullptr, kFormat, pixels->pixels, pixels->pitch);
+    const int failed =
+        SDL_RenderReadPixels(renderer_, nullptr, kFormat, pixels->pixels, pixels->pitch);
     setTarget(nullptr);
     if (failed != 0) return std::nullopt;
     unpremultiply(*pixels);
@@ -175,7 +177,8 @@ class SdlGraphics final : public Graphics {
     const Size units = canvas_ != nullptr ? canvas_->size() : kWindow;
     const Size pixels = canvas_ != nullptr ? units : frameSize();
     area_ = {{}, units};
-    toPixels_ = {{pixels.width / units.width, 0}, {0, -pixels.height / units.height}, {0, pixels.height}};
+    toPixels_ = {
+        {pixels.width / units.width, 0}, {0, -pixels.height / units.height}, {0, pixels.height}};
   }
 
   void append(const Quad& quad, Blend blend) {
@@ -192,8 +195,9 @@ class SdlGraphics final : public Graphics {
     const Rect& part = quad.part;
     const SDL_Vertex first = vertex(lowerLeft, part.left(), part.bottom());
     const SDL_Vertex opposite = vertex(upperRight, part.right(), part.top());
-    vertices_.insert(vertices_.end(), {first, vertex(lowerRight, part.right(), part.bottom()), opposite,
-                                       first, opposite, vertex(upperLeft, part.left(), part.top())});
+    vertices_.insert(vertices_.end(),
+                     {first, vertex(lowerRight, part.right(), part.bottom()), opposite, first,
+                      opposite, vertex(upperLeft, part.left(), part.top())});
   }
 
   SDL_Renderer* renderer_;
