@@ -1,5 +1,6 @@
 #include "shell/level_table.h"
 
+#include "levels/nailcare/leg_spa_view.h"
 #include "levels/spa/back_massage_view.h"
 
 namespace velmaris {
@@ -7,7 +8,7 @@ namespace velmaris {
 const std::array<LevelFactory, kLevelCount> kLevelFactories{
     BackMassageView::createScene,
     sceneOf<Layer>,  // 2
-    sceneOf<Layer>,  // 3
+    LegSpaView::createScene,
     sceneOf<Layer>,  // 4
     sceneOf<Layer>,  // 5
     sceneOf<Layer>,  // 6
