@@ -13,6 +13,11 @@
 
 namespace velmaris {
 
+const SdlWindow& offscreenWindow() {
+  static const SdlWindow window(SdlWindow::Mode::Offscreen);
+  return window;
+}
+
 // One run of the game, from its start-up to its exit.
 class HeadlessGame::Launch {
  public:
@@ -30,8 +35,7 @@ class HeadlessGame::Launch {
 
   RecordingDevice device;
   Assets assets;
-  SdlWindow window{SdlWindow::Mode::Offscreen};
-  std::unique_ptr<Graphics> graphics = makeSdlGraphics(window, assets);
+  std::unique_ptr<Graphics> graphics = makeSdlGraphics(offscreenWindow(), assets);
   RecordingAudio audio{device, assets};
   Storage storage;
   DesktopHost host;

@@ -16,6 +16,10 @@
 namespace velmaris {
 
 class RecordingAudio;
+class SdlWindow;
+
+// One for the whole process, because starting the GL driver takes longer than playing a level.
+const SdlWindow& offscreenWindow();
 
 // Something that the game did: {"sound", "drop1.mp3"}, {"java", "QuitGame", "0"}.
 struct TraceLine {
