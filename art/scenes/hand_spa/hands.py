@@ -117,9 +117,9 @@ def _smudge(rng, r):
 def _mud():
     rng = random.Random(4)
     spots = ((8, -112, 19), (-6, -48, 21), (20, 4, 17), (-22, 52, 24), (34, 92, 26), (-36, 128, 17), (14, 154, 19))
-    smears = "".join(ellipse(x, y, r * 1.35, r * 1.6, MUD, opacity=0.5) for x, y, r in spots)
+    smears = "".join(ellipse(x, y, r * 1.25, r * 1.5, MUD, opacity=0.3) for x, y, r in spots)
     smudges = "".join(place(_smudge(rng, r), x, y) for x, y, r in spots)
-    return blurred(smears, 7) + faded(blurred(smudges, 0.7), 0.75)
+    return blurred(smears, 7) + faded(blurred(smudges, 0.7), 0.6)
 
 
 def pictures():
