@@ -1,5 +1,6 @@
 #include "shell/level_table.h"
 
+#include "levels/nailcare/hand_spa_view.h"
 #include "levels/nailcare/leg_spa_view.h"
 #include "levels/spa/back_massage_view.h"
 
@@ -9,7 +10,7 @@ const std::array<LevelFactory, kLevelCount> kLevelFactories{
     BackMassageView::createScene,
     sceneOf<Layer>,  // 2
     LegSpaView::createScene,
-    sceneOf<Layer>,  // 4
+    HandSpaView::createScene,
     sceneOf<Layer>,  // 5
     sceneOf<Layer>,  // 6
     sceneOf<Layer>,  // 7
