@@ -44,26 +44,25 @@ def _bangles():
 
 
 def _back():
-    blade = "M58 392C44 430 52 486 84 508C104 512 122 484 132 456"
+    blade = "M84 372Q48 384 48 416Q52 452 72 482"
     hollows = (
-        line("M0 330C-2 440 2 600 0 790", SKIN_SHADE, 13, opacity=0.6)
+        line("M0 330C-2 440 2 600 0 790", SKIN_SHADE, 12, opacity=0.48)
         + both_sides(
-            line(blade, SKIN_SHADE, 11, opacity=0.5)
+            line(blade, SKIN_SHADE, 11, opacity=0.36)
             + line("M112 334Q138 362 140 404", SKIN_SHADE, 10, opacity=0.45)
             + line("M176 304Q214 322 222 356", SKIN_SHADE, 9, opacity=0.25)
             + line("M128 540Q98 620 96 700", SKIN_SHADE, 22, opacity=0.25)
-            + circle(36, 752, 8, SKIN_SHADE, opacity=0.6)
         )
-        + ellipse(0, 272, 60, 26, SKIN_DEEP, opacity=0.7)
+        + place(ellipse(0, 0, 70, 26, SKIN_DEEP, opacity=0.6), 0, 256, turn=-24)
     )
     lights = both_sides(
-        ellipse(90, 436, 24, 44, "#ffe2c2", opacity=0.6)
+        place(ellipse(0, 0, 34, 18, "#ffe2c2", opacity=0.45), 86, 408, turn=-24)
         + place(ellipse(0, 0, 40, 20, "#ffe2c2", opacity=0.65), 164, 348, turn=-40)
         + line("M222 292L274 230L204 182", "#ffe2c2", 16, opacity=0.55)
         + line("M30 540Q34 630 28 710", "#ffe2c2", 20, opacity=0.45)
     )
     creases = line("M0 420V700", SKIN_DEEP, 2, opacity=0.35) + both_sides(
-        line("M54 446Q60 490 84 504", SKIN_DEEP, 2.4, opacity=0.45)
+        line("M52 410Q50 440 64 466", SKIN_DEEP, 2.2, opacity=0.35)
         + line("M150 456Q148 436 153 418", SKIN_LINE, 2.2, opacity=0.55)
         + line("M232 240Q242 231 254 228M294 220Q301 230 296 242", SKIN_LINE, 2.2, opacity=0.55)
     )

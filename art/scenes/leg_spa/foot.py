@@ -83,7 +83,7 @@ def leg():
 
 def dirt():
     patches = (
-        (330, 250, 24), (156, 370, 30), (286, 400, 34), (404, 392, 20), (250, 500, 22), (400, 520, 36), (336, 610, 24),
+        (330, 250, 24), (156, 370, 30), (286, 400, 34), (404, 372, 20), (250, 500, 22), (340, 600, 28),
         (520, 540, 22), (450, 630, 20), (590, 590, 17), (226, 236, 13),
     )
     return clipped(mud(patches, 11), OUTLINE)
@@ -101,8 +101,8 @@ def _henna():
     )
     band = "M356 656C440 640 530 600 578 534"
     lace = line(band, HENNA, 3) + along(band, scallop + circle(0, 9, 2.6, HENNA) + place(scallop, 0, 18, (1, -1)), 18)
-    vine = along("M456 530L490 586", both_sides(path("M0 0Q4-13 14-12Q12-2 0 0Z", HENNA)), 15, follow=False)
-    return faded(place(flower, *JEWEL) + lace + place(vine, 4, 0), 0.8)
+    vine = along("M440 518L476 576", place(both_sides(path("M0 0Q4-13 14-12Q12-2 0 0Z", HENNA)), turn=-90), 14)
+    return faded(place(flower, *JEWEL) + lace + vine, 0.8)
 
 
 def anklet():

@@ -12,7 +12,7 @@ from scenes.wash import bubble
 
 VELVET = "#3f6fc4"
 STOOL = (396, 540)
-LOTUSES = ((-270, 180), (290, -50))
+LOTUSES = ((-236, 236), (290, -50))
 
 
 def _floor():
@@ -63,9 +63,9 @@ def room():
     )
     flowers = "".join(
         place(frangipani(), x, y, size, turn)
-        for x, y, size, turn in ((124, 500, 0.62, 0), (300, 782, 0.55, 30), (640, 400, 0.8, 20), (690, 470, 0.55, 50))
+        for x, y, size, turn in ((124, 500, 0.62, 0), (300, 782, 0.55, 30), (690, 520, 0.62, 20))
     )
-    strewn = strewn_petals(((130, 590), (236, 766), (560, 340), (590, 462), (680, 520), (500, 150)), 6)
+    strewn = strewn_petals(((130, 590), (236, 766), (560, 340), (590, 462), (500, 150)), 6)
     lamps = "".join(place(diya(), x, y) for x, y in ((560, 150), (150, 940), (384, 966), (618, 940)))
     return (
         _floor()
@@ -94,7 +94,7 @@ def water():
     """Lies over the foot, below the ankle."""
     surface = _squircle(390, 342)
     wavelet = line("M-44 0Q-30-11-15 0T15 0T44 0", WHITE, 4) + line("M-18 13Q-8 6 2 13T24 13", WHITE, 2.5)
-    crests = ((-230, -150), (-80, -120), (70, -150), (220, -200), (-130, 30), (40, 0), (200, 30), (-20, 150),
+    crests = ((-230, -150), (-80, -120), (70, -150), (-130, 30), (40, 0), (200, 30), (-20, 150),
               (-300, -80), (130, 130), (190, 250))
     rings = "".join(ellipse(x, y + 6, r, r * 0.8, "none", WHITE, 2.5) for x, y in LOTUSES for r in (58, 74))
     glints = "".join(place(sparkle(r), x, y) for x, y, r in ((-220, 90, 13), (130, -20, 10), (250, 60, 14)))
@@ -103,10 +103,10 @@ def water():
     )
     afloat = (
         "".join(place(lotus(), x, y) for x, y in LOTUSES)
-        + place(frangipani(), -170, 240, 0.8)
+        + place(frangipani(), 240, -190, 0.8)
         + place(frangipani(), -320, -20, 0.7, 30)
-        + "".join(place(marigold(), x, y, 0.8) for x, y in ((-250, 60), (210, -130), (-80, 262)))
-        + strewn_petals(((-190, 130), (-120, 90), (-30, -20), (90, 40), (180, -40), (320, 20), (40, -110)), 9)
+        + "".join(place(marigold(), x, y, 0.8) for x, y in ((-240, -40), (170, 10), (-80, 262)))
+        + strewn_petals(((-150, 250), (-120, 60), (-30, -20), (90, 40), (320, 20), (40, -110)), 9)
     )
     bubbles = "".join(
         place(bubble(r), x, y)
