@@ -2,6 +2,8 @@
 
 #include "levels/nailcare/hand_spa_view.h"
 #include "levels/nailcare/leg_spa_view.h"
+#include "levels/preparation/decoration_view.h"
+#include "levels/preparation/photo_shoot.h"
 #include "levels/spa/back_massage_view.h"
 
 namespace velmaris {
@@ -15,8 +17,8 @@ const std::array<LevelFactory, kLevelCount> kLevelFactories{
     sceneOf<Layer>,  // 6
     sceneOf<Layer>,  // 7
     sceneOf<Layer>,  // 8
-    sceneOf<Layer>,  // 9
-    sceneOf<Layer>,  // 10
+    Decoration_view::createScene,
+    PhotoShoot::createScene,
 };
 
 }  // namespace velmaris
