@@ -5,23 +5,12 @@
 
 #include <cstdlib>
 
+#include "matchers.h"
 #include "player/player.h"
 #include "player/toddler.h"
 #include "player/walkthrough.h"
 
 namespace velmaris {
-
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
-using ::testing::Not;
-using ::testing::SizeIs;
-
-MATCHER_P(IsNear, point, "") { return distance(arg, point) < 1; }
-
-inline void PrintTo(Vec2 point, std::ostream* out) {
-  *out << '(' << point.x << ", " << point.y << ')';
-}
 
 // From the level's start and from each of its stages. VELMARIS_TODDLER_ROUNDS asks for more seeds.
 inline void expectToSurviveToddlers(int level, const Walkthrough& walkthrough) {
