@@ -2,6 +2,7 @@
 
 #include "levels/nailcare/hand_spa_view.h"
 #include "levels/nailcare/leg_spa_view.h"
+#include "levels/preparation/car_cleaning_view.h"
 #include "levels/preparation/decoration_view.h"
 #include "levels/preparation/photo_shoot.h"
 #include "levels/spa/back_massage_view.h"
@@ -16,7 +17,7 @@ const std::array<LevelFactory, kLevelCount> kLevelFactories{
     sceneOf<Layer>,  // 5
     sceneOf<Layer>,  // 6
     sceneOf<Layer>,  // 7
-    sceneOf<Layer>,  // 8
+    Car_Cleaning_View::createScene,
     Decoration_view::createScene,
     PhotoShoot::createScene,
 };
