@@ -7,7 +7,7 @@ from kit.picture import HEIGHT, WIDTH, prop
 from kit.svg import circle, linear, path, place, radial, rect
 
 NIGHT = "#16060f"
-DIMMERS = (("transparentblack", 0.7), ("bv_black", 0.8))
+DIMMERS = (("transparentblack", 0.42), ("bv_black", 0.8))
 
 
 def tool_shelf():

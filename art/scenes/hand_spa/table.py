@@ -4,7 +4,7 @@ import random
 
 from kit.colours import (
     AQUA, CRIMSON, GOLD, GOLD_LINE, GOLD_PAINT, GOLD_TRIM, IVORY, JADE, PINK, ROSE, TEAL, WHITE, WINE,
-    ball, darker, lighter, outline,
+    ball, darker, lighter, outline, volume,
 )
 from kit.curves import along, oval
 from kit.ornaments import (
@@ -51,6 +51,19 @@ def _flowers():
     return greens + place(marigold(), 16, 8, 0.85) + place(marigold(), -22, -12, 0.7) + place(jasmine(), -14, 30, 0.5)
 
 
+def _offering():
+    """Hidden by the tool panel, but in the photo: a tray of flowers between lamps, over a marigold swag."""
+    tray = (
+        along(oval(0, 0, 76, 76), circle(0, 0, 9, GOLD_PAINT, GOLD_LINE, 1.5), 16, follow=False)
+        + circle(0, 0, 76, GOLD_PAINT, GOLD_LINE, 2)
+        + circle(0, 0, 65, volume(CRIMSON), GOLD_LINE, 2)
+        + around(place(jasmine(), 0, -46, 0.46), 10)
+        + place(marigold(), scale=0.95)
+    )
+    swag = along("M-378-30C-330 70-190 92-84 56", place(marigold(), scale=0.66), 31, follow=False)
+    return both_sides(swag + place(_diya(), -176, -6, 0.85) + place(_flowers(), -348, -20, 0.8, 80)) + tray
+
+
 def _table():
     rng = random.Random(7)
     veins = "".join(
@@ -63,14 +76,13 @@ def _table():
         + rect(96, 0, 564, HEIGHT, jali(WHITE, 0.3, 0.8))
         + both_sides(beaded_border(f"M106 -10V{HEIGHT + 10}", 20, "#ecc06a", "#c45a76"), AXIS)
     )
-    strewn = ((150, 900, 20), (600, 960, 100), (300, 980, 200), (470, 890, 300), (330, 190, 60), (428, 30, 150))
+    strewn = ((132, 872, 20), (626, 876, 100), (270, 866, 200), (488, 862, 300), (330, 190, 60), (428, 30, 150))
     things = (
         place(_diya(), AXIS, 118)
         + place(_flowers(), 712, 52)
         + place(_henna_cone(), 700, 178, 0.8, 24)
         + place(_henna_cone(), 730, 172, 0.8, 10)
-        + place(_flowers(), 50, 940, turn=80)
-        + place(_flowers(), 720, 930, turn=200)
+        + place(_offering(), AXIS, 918)
         + "".join(place(rose_petal(), x, y, 0.9, turn) for x, y, turn in strewn)
         + place(jasmine(), 424, 196, 0.5)
         + place(jasmine(), 334, 38, 0.45)
@@ -96,8 +108,10 @@ def _cushion():
         place(line("M-8-14Q-22-60-44-100M8-14Q20-64 36-110", "#053e4c", 7), x, y, turn=turn) for x, y, turn in corners
     )
     medallion = around(place(paisley(darker(TEAL, 0.1)), 0, -62, 0.72), 8) + place(rosette(), scale=0.9)
+    # None at the lower corners, where the tool panel's arrows stand.
+    tassels = "".join(place(_tassel(), x, y, 0.9, turn) for x, y, turn in corners[:2])
     return (
-        shadowed("".join(place(_tassel(), x, y, 0.9, turn) for x, y, turn in corners) + path(d, velvet), 8, 10, 0.4)
+        shadowed(tassels + path(d, velvet), 8, 10, 0.4)
         + path(panel, buti("#8fe0d6", 1.1), opacity=0.3)
         + place(faded(medallion, 0.9), -11, 150, 0.85)
         + faded(blurred(folds, 4), 0.5)
