@@ -1,0 +1,95 @@
+"""The groom's chamber: a sandstone balcony over the palace roofs, shelves of turbans, and a carpet."""
+
+from kit.colours import CRIMSON, GOLD_LINE, GOLD_TRIM, GOLD_TUBE, IVORY, WHITE, darker, outline, tube, volume
+from kit.curves import along
+from kit.ornaments import buti, garland, jali, marigold, paisley
+from kit.picture import backdrop
+from kit.svg import blurred, both_sides, circle, clipped, ellipse, line, linear, path, place, rect, shadowed
+from scenes.bride.gems import EMERALD, RUBY, bead, dangle
+from scenes.bride.room import lantern
+from scenes.shell.festive import cloud
+
+from . import turbans
+from .body import AXIS
+
+WALL, STONE, STONE_LINE, WOOD = "#7fa3cf", "#f6dcb8", "#c2926a", "#8f5636"
+FLOOR = 810
+OPENING = (
+    "M-190 810V270C-214 240-196 196-162 190C-172 140-134 108-98 112C-90 66-40 60 0 22"
+    "C40 60 90 66 98 112C134 108 172 140 162 190C196 196 214 240 190 270V810Z"
+)
+
+
+def wall():
+    paper = rect(-430, 0, 860, FLOOR, linear("#9dbbe0", WALL)) + rect(-430, 0, 860, FLOOR, jali(WHITE, 0.22, 0.8))
+    return paper + rect(-430, 660, 860, 150, "#6488ba") + rect(-430, 650, 860, 14, STONE, STONE_LINE, 2)
+
+
+def pavilion(colour):
+    """A domed tower that stands on the origin."""
+    dome = path("M-30-110C-44-140-12-152 0-172C12-152 44-140 30-110Z", colour) + line("M0-172V-186", colour, 3)
+    windows = "".join(path(f"M{x - 6}-70V-90Q{x}-102 {x + 6}-90V-70Z", "#fff0cf") for x in (-18, 0, 18))
+    return dome + rect(-40, -112, 80, 7, colour) + rect(-31, -108, 62, 108, colour) + windows
+
+
+def view():
+    sky = rect(-220, 0, 440, FLOOR, linear("#8fd0ea", (0.45, "#d9f0ee"), (0.72, "#ffe6bf")))
+    clouds = place(cloud(), -130, 300, 0.8) + place(cloud(), 150, 380, 0.7) + place(cloud(0.5), 110, 190, 0.5)
+    far = both_sides(place(pavilion("#ecc6c0"), 100, 640, 0.8)) + rect(-220, 600, 440, 60, "#ecc6c0")
+    near = both_sides(place(pavilion("#dfa9a6"), 160, 670, 1.1))
+    trees = along("M-220 680H220", circle(0, 0, 36, "#8fc7a0") + circle(20, 16, 28, "#74b58e"), 55)
+    baluster = path("M-7 0C-2 20-20 56-9 80L-11 100H11L9 80C20 56 2 20 7 0Z", tube(STONE), STONE_LINE, 1.5)
+    balcony = rect(-220, 700, 440, 110, "#74b58e") + along("M-200 704H200", baluster, 36)
+    return clipped(sky + clouds + far + near + trees + balcony + rect(-220, 688, 440, 18, STONE, STONE_LINE, 2), OPENING)
+
+
+def archway():
+    edge = OPENING[:-1]
+    frame = line(edge, STONE_LINE, 36) + line(edge, STONE, 31) + along(edge, place(paisley("#e9b88a"), scale=0.3), 24)
+    shaft = rect(-19, 300, 38, 480, tube(STONE), STONE_LINE, 2) + line("M-9 310V770M0 310V770M9 310V770", STONE_LINE, 1)
+    capital = path("M-19 312L-32 280H32L19 312Z", GOLD_TUBE, GOLD_LINE, 1.5) + rect(-35, 270, 70, 12, STONE, STONE_LINE, 2, r=4)
+    base = rect(-25, 764, 50, 16, GOLD_TUBE, GOLD_LINE, 1.5, r=7) + rect(-31, 780, 62, 38, tube(STONE), STONE_LINE, 2, r=3)
+    return shadowed(frame + both_sides(place(shaft + capital + base, 196)), opacity=0.3)
+
+
+def floor():
+    joints = "".join(f"M{x} {FLOOR}L{x * 2.1} 1024" for x in range(-400, 401, 80))
+    tiles = rect(-430, FLOOR, 860, 220, linear("#dcbf9f", "#f8e8d0")) + line(joints + "M-430 840H430M-430 886H430M-430 954H430", "#c7a482", 1.6)
+    carpet, border = "M-190 868H190L270 1014H-270Z", "M-178 878H178L246 1001H-246Z"
+    weave = (
+        path(carpet, linear("#3f7f96", "#55a0ac"), GOLD_TRIM, 4) + path(carpet, buti(IVORY, 0.6), opacity=0.4)
+        + line(border, "#f0d9b0", 14) + along(border, circle(0, 0, 3.4, "#c9607a"), 13)
+        + ellipse(0, 946, 150, 38, "#e9cfa4", GOLD_TRIM, 3) + ellipse(0, 946, 132, 31, "none", "#c9607a", 3, stroke_dasharray="1 8")
+    )
+    return tiles + shadowed(weave, 3, 3, 0.25)
+
+
+def cabinet():
+    """Three turbans on their stands, over a chest of drawers."""
+    case = "M-62 850V350C-62 310-20 306 0 280C20 306 62 310 62 350V850Z"
+    niche = "M-51 690V354C-51 322-16 318 0 297C16 318 51 322 51 354V690Z"
+    shelves = ""
+    hats = (turbans.safa("#f29ab0", EMERALD), turbans.peta("#fff3dc", CRIMSON), turbans.dastar("#f5b455", CRIMSON))
+    for y, hat in zip((450, 570, 690), hats):
+        stand = path("M-18 0Q-4-6-5-24H5Q4-6 18 0Z", GOLD_TUBE) + ellipse(0, -42, 30, 24, volume("#d9b48f"))
+        shelves += place(stand + place(hat, 0, -98, 0.16) + rect(-54, 0, 108, 8, GOLD_TRIM, GOLD_LINE, 1), 0, y)
+    drawers = "".join(rect(-50, y, 100, 38, volume(WOOD), GOLD_TRIM, 2, r=5) + place(bead(5), 0, y + 19) for y in (708, 754, 800))
+    inside = path(niche, "#5d3550") + clipped(blurred(line(niche, darker("#5d3550", 0.5), 16), 5), niche)
+    return shadowed(path(case, volume(WOOD), outline(WOOD), 2) + inside + line(niche, GOLD_TRIM, 2) + shelves + drawers)
+
+
+def dhol():
+    """The wedding drum, on its side."""
+    barrel = "M-48-34Q0-54 48-34V34Q0 54-48 34Z"
+    cords = line("M-48-30L48-20L-48-8L48 4L-48 16L48 28", IVORY, 2)
+    skins = both_sides(rect(43, -37, 10, 74, GOLD_TUBE, GOLD_LINE, 1.5, r=5))
+    tassels = along("M-30 6Q0 22 30 6", dangle(12, bead(4.5, RUBY)), 15, follow=False)
+    return shadowed(path(barrel, linear("#e59a62", "#b4572f", "#7d3820"), outline(WOOD), 2) + cords + skins + tassels)
+
+
+def picture():
+    swags = both_sides("".join(along(f"M{x} 0Q{x + 55} 64 {x + 110} 0", place(marigold(), scale=0.4), 18) for x in (110, 220, 330)))
+    hangings = both_sides(place(dangle(110, lantern()), 286) + place(garland(90, 0.4), 220))
+    furniture = both_sides(place(cabinet(), 290)) + place(dhol(), 282, 900)
+    room = wall() + view() + floor() + archway() + furniture + hangings + swags
+    return backdrop("boydressup_bg", place(room, AXIS))
