@@ -83,13 +83,6 @@ Player::Condition Player::hearing(const std::string& sound) const {
   };
 }
 
-std::string Player::screen() const {
-  for (const TraceLine& line : game_.trace() | std::views::reverse) {
-    if (line.fields.front() == "screen") return line.fields.back();
-  }
-  return {};
-}
-
 void Player::down(Vec2 point) {
   finger_ = point;
   touch(TouchPhase::Began, "down");
@@ -178,10 +171,16 @@ void Player::foreground() {
 }
 
 void Player::relaunch() {
+  dropHistory();
   game_.relaunch();
+}
+
+void Player::dropHistory() {
+  game_.dropTrace();
   remembersFrom_ = 0;
   framesWaited_ = 0;
   script_.clear();
+  script_.shrink_to_fit();
 }
 
 void Player::note(const std::string& command) {

@@ -77,10 +77,12 @@ class Player : Pinned {
   void goToNextLevel();  // by the next button; returns as enterLevel does
   // If the watch-ad popup is up: watches the video and waits for its reward.
   bool watchVideoIfOffered();
-  [[nodiscard]] std::string screen() const;  // as the analytics know it
+  [[nodiscard]] std::string screen() const { return game_.screen(); }
 
   // All that was done since the launch, for the replay tool.
   [[nodiscard]] std::string script() const;
+  // Frees the script and the trace, so that memory can be measured without them.
+  void dropHistory();
 
  private:
   [[nodiscard]] float squeeze() const;

@@ -109,6 +109,10 @@ std::vector<SeenSprite> HeadlessGame::dump() const {
 
 const std::vector<TraceLine>& HeadlessGame::trace() const { return launch_->device.trace(); }
 
+void HeadlessGame::dropTrace() { launch_->device.dropTrace(); }
+
+const std::string& HeadlessGame::screen() const { return launch_->analytics.screen(); }
+
 double HeadlessGame::time() const { return launch_->device.steadySeconds(); }
 
 bool HeadlessGame::hasEnded() const { return director().hasEnded(); }

@@ -62,6 +62,8 @@ class HeadlessGame : Pinned {
   // Back to front: what is visible, has an area and meets the window.
   [[nodiscard]] std::vector<SeenSprite> dump() const;
   [[nodiscard]] const std::vector<TraceLine>& trace() const;
+  void dropTrace();
+  [[nodiscard]] const std::string& screen() const;  // as the analytics know it
   [[nodiscard]] double time() const;
   [[nodiscard]] bool hasEnded() const;
   [[nodiscard]] const RecordingAudio& audio() const;

@@ -22,6 +22,7 @@ class RecordingDevice final : public Device {
   void tick() { ++frames_; }
   void record(std::vector<std::string> fields);
   [[nodiscard]] const std::vector<TraceLine>& trace() const { return trace_; }
+  void dropTrace() { trace_ = std::vector<TraceLine>(); }
 
   [[nodiscard]] double steadySeconds() const override;
   [[nodiscard]] std::int64_t epochMilliseconds() const override;
@@ -67,11 +68,13 @@ class RecordingAnalytics final : public Analytics {
   explicit RecordingAnalytics(RecordingDevice& device) : device_(device) {}
 
   void start() override {}
-  void setScreen(const std::string& name) override { device_.record({"screen", name}); }
+  void setScreen(const std::string& name) override { device_.record({"screen", screen_ = name}); }
   void logEvent(const std::string& name) override { device_.record({"event", name}); }
+  [[nodiscard]] const std::string& screen() const { return screen_; }
 
  private:
   RecordingDevice& device_;
+  std::string screen_;
 };
 
 // Records each call and passes it on to the host, unless it has an answer of its own.

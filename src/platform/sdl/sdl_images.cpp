@@ -56,7 +56,12 @@ Surface decodePng(const std::filesystem::path& file) {
 Surface drawOutlinedText(const std::filesystem::path& font, const std::string& text,
                          const TextStyle& style) {
   const FontLibrary library;
-  const Owned<TTF_Font, TTF_CloseFont> face(TTF_OpenFont(font.c_str(), style.size));
+  // Read in one go: opening a font from its file takes hundreds of seeks.
+  std::size_t length = 0;
+  const Owned<void, SDL_free> bytes(SDL_LoadFile(font.c_str(), &length));
+  if (!bytes) return nullptr;
+  const Owned<TTF_Font, TTF_CloseFont> face(
+      TTF_OpenFontRW(SDL_RWFromConstMem(bytes.get(), static_cast<int>(length)), 1, style.size));
   if (!face) return nullptr;
   const Surface letters(TTF_RenderUTF8_Blended(face.get(), text.c_str(), toSdl(style.colour)));
   TTF_SetFontOutline(face.get(), style.outline);
