@@ -125,10 +125,10 @@ def _wing(d, paint, shine):
     return glossy(d, paint.wings, blurred(gleam(shine, 16, 0.45), 5)) + gleam(shine, 4, 0.8)
 
 
-def _lamp(x, y, size, lit):
+def _lamp(x, y, size):
     bowl = path("M0-48C40-50 70-30 78-14C66 16 40 44 0 48Z", CHROME, STEEL_LINE, 3)
     shade = blurred(ellipse(14, 22, 50, 46, SHADOW, opacity=0.35), 6)
-    return place(shade + bowl + headlamp(lit), x, y, size)
+    return place(shade + bowl + headlamp(), x, y, size)
 
 
 def _bumper():
@@ -138,7 +138,7 @@ def _bumper():
     return bar + place(guard, 146, 670) + place(guard, 372, 701) + place(plate, 254, 697, turn=7)
 
 
-def car(paint, flat=False, lit=True):
+def car(paint, flat=False):
     shadow = blurred(path("M80 690L230 630L740 600L752 660L560 756L300 748Z", SHADOW, opacity=0.5), 9)
     underside = path("M130 640L480 560L740 530L738 604L590 684L450 704L200 684Z", "#221c2e")
     board = solid("M594 636L660 598L692 616L612 666Z", "#6a6680") + rod("M604 668L690 619", STEEL, 6)
@@ -152,7 +152,7 @@ def car(paint, flat=False, lit=True):
         + path("M450 700C440 540 590 540 590 668Z", "#221c2e") + front_wheel
         + _wing(NEAR_WING, paint, "M452 547C500 538 540 552 566 582")
         + "".join(along(edge, paint.edging, 19) if paint.edging else rod(edge, GOLD, 1.5) for edge in WING_EDGES)
-        + _grille() + _lamp(150, 560, 0.76, lit) + _lamp(404, 570, 0.86, lit)
+        + _grille() + _lamp(150, 560, 0.76) + _lamp(404, 570, 0.86)
         + place(indicator, 128, 622, 0.85) + place(indicator, 398, 648) + _bumper()
     )
 

@@ -66,7 +66,7 @@ def _rusty_crack():
 
 def pictures():
     glints = "".join(place(sparkle(r), x, y) for x, y, r in ((352, 326, 18), (500, 546, 15), (104, 536, 14)))
-    yield car_picture("cv_car_2", car(SCORCHED_PAINT, flat=True, lit=False) + _soot() + _burnt_wiring())
+    yield car_picture("cv_car_2", car(SCORCHED_PAINT, flat=True) + _soot() + _burnt_wiring())
     yield car_picture("cv_car_1", car(WORKSHOP_PAINT, flat=True))
     yield car_picture("cv_car_3", car(WORKSHOP_PAINT) + glints)
     yield prop("cv_glass_brake", _broken_glass(), (92, 92))

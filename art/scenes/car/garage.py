@@ -63,7 +63,7 @@ def _rangoli():
     powder = "".join(around(place(path(PETAL, lighter(colour, 0.2), IVORY, 2), 0, -radius, size), count)
                      for colour, count, radius, size in rings)
     dots = around(circle(0, -216, 7, IVORY), 16, 11.25)
-    return place(circle(0, 0, 176, "#fbeedb") + powder + dots + circle(0, 0, 16, GOLD), 340, 916, (1.1, 0.38))
+    return place(circle(0, 0, 176, "#fbeedb") + powder + dots + circle(0, 0, 16, GOLD), 384, 916, (0.72, 0.32))
 
 
 def _fallen_petals():

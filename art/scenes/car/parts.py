@@ -43,7 +43,7 @@ def tyre_outline(flat):
         "C-108 32-102 20-101 0C-100-54-60-98 0-98Z"
 
 
-def wheel(colour=CRIMSON, flat=False):
+def wheel(colour, flat=False):
     """A white-walled wire wheel, 200 across, seen from the side."""
     shape = tyre_outline(flat)
     rubber = path(shape, radial((0.7, "#2c2938"), (0.85, "#56526a"), "#2c2938"), RUBBER_LINE, 3)

@@ -7,9 +7,12 @@ from kit.colours import (
 from kit.curves import along, rounded_box
 from kit.ornaments import gleam, inner_shade, jali, rosette, solid, sparkle
 from kit.picture import prop
-from kit.svg import both_sides, circle, clipped, ellipse, line, linear, mirrored, path, place, rect, shadowed
+from kit.svg import (
+    both_sides, circle, clipped, define, ellipse, group, line, linear, mirrored, path, place, rect, shadowed, tag,
+)
 
 from .battery import battery, clamp
+from .body import WORKSHOP_PAINT
 from .headlight import lit_bulb
 from .parts import CHROME, RED, RUBBER, STEEL, STEEL_LINE, barrel, headlamp, rod, wheel
 
@@ -50,7 +53,7 @@ def _wiring_kit():
 
 
 def _wheel_kit():
-    return place(wheel(), -4, -4, 0.6) + place(spanner(), 18, 26, 0.72, -38)
+    return place(wheel(WORKSHOP_PAINT.wings), -4, -4, 0.6) + place(spanner(), 18, 26, 0.72, -38)
 
 
 def _welder():
@@ -89,12 +92,19 @@ def _tray():
         bed, GOLD_TRIM, 3)
 
 
+def _white_edged(drawing):
+    """Keeps a carried tool clear of the car behind it."""
+    edge = tag("feMorphology", operator="dilate", radius=3) + tag("feGaussianBlur", stdDeviation=0.8)
+    white = tag("feColorMatrix", values="0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 0 0 0 1 0")
+    return group(drawing, filter=f"url(#{define('filter', edge + white)})") + drawing
+
+
 def pictures():
     square = (144, 144)
     tools = ((_headlight_kit, square), (_cloth, square), (_wiring_kit, (152, 152)), (_wheel_kit, (152, 152)),
              (_welder, (160, 144)))
     for number, (tool, size) in enumerate(tools, 1):
-        for family in ("cv_thumb", "cv_thumbMove"):
-            yield prop(f"{family}_{number}", shadowed(tool(), blur=2, drop=3), size)
+        yield prop(f"cv_thumb_{number}", shadowed(tool(), blur=2, drop=3), size)
+        yield prop(f"cv_thumbMove_{number}", _white_edged(tool()), (size[0] + 8, size[1] + 4))
     yield prop("Car_paint_Tool", shadowed(_paint_pots(), blur=2, drop=3), (164, 168))
     yield prop("cv_panel", _tray(), (696, 200))
