@@ -66,7 +66,7 @@ def _digit(digit):
     vine = place(SPRIG, 0, -2) + place(SPRIG, 0, -16, 0.8) + place(DOT, 0, -21)
     crown = place(place(_band(), turn=180) + place(SPRIG, 0, -13, 0.8, 180), 0, 4)
     if digit is THUMB:
-        return _on(digit, 0, place(_band(), 0, -4) + place(vine, 0, -24, turn=180)) + _on(digit, 2, place(DOT, 0, -6))
+        return _on(digit, 0, place(_band(), 0, -4) + place(vine, 0, -24, turn=180))
     long_finger = len(digit.spine) > 5
     return (
         _on(digit, digit.joints[1], crown)
