@@ -64,38 +64,38 @@ def curtain(colour, top, reach, tie=370):
 
 
 def marigold_mandap():
-    roof = "M-276 112C-240 62-110 76 0 30C110 76 240 62 276 112Z"
+    roof = "M-276 90C-240 44-110 58 0 24C110 58 240 44 276 90Z"
     gores = "".join(
-        path(f"M0 30Q{x * 0.8} 70 {x} 112H{x + 38}Q{x * 0.8 + 40} 70 0 30Z", SAFFRON) for x in (19, 95, 171)
+        path(f"M0 24Q{x * 0.8} 52 {x} 90H{x + 38}Q{x * 0.8 + 40} 52 0 24Z", SAFFRON) for x in (19, 95, 171)
     )
     canopy = path(roof, volume(CRIMSON)) + clipped(both_sides(gores) + path(roof, buti(scale=0.6)), roof)
-    canopy += line(roof, GOLD_TRIM, 5) + place(rosette(), 0, 34, 0.8)
+    canopy += line(roof, GOLD_TRIM, 5) + place(rosette(), 0, 30, 0.8)
     scallop = path("M-20 0C-20 30 20 30 20 0Z", volume(CRIMSON), GOLD_TRIM, 3) + place(gem(4, JADE), 0, 12)
-    beam = along("M-260 124H260", scallop, 40) + rect(-286, 104, 572, 22, GOLD_PAINT, GOLD_LINE, 2, r=10)
-    beam += along("M-270 115H270", gem(5), 20)
+    beam = along("M-260 102H260", scallop, 40) + rect(-286, 82, 572, 22, GOLD_PAINT, GOLD_LINE, 2, r=10)
+    beam += along("M-270 93H270", gem(5), 20)
     strings = "".join(
-        place(bell(), x, end + 6, 0.75) + strewn(f"M{x} {end}V130", MARIGOLDS, 0.36, 16)
-        for x, end in ((128, 156), (156, 184), (184, 222), (274, 260))
+        place(bell(), x, end + 6, 0.75) + strewn(f"M{x} {end}V108", MARIGOLDS, 0.36, 16)
+        for x, end in ((168, 160), (194, 206), (274, 260))
     )
-    post = shaft(124, 42, GOLD_TUBE, GOLD_LINE) + plinth()
-    for i, y in enumerate(range(160, 500, 56)):
+    post = shaft(102, 42, GOLD_TUBE, GOLD_LINE) + plinth()
+    for i, y in enumerate(range(136, 500, 56)):
         post += strewn(f"M{POST - 18} {y}Q{POST} {y + 22} {POST + 18} {y + 26}", [MARIGOLDS[i % 2 * 2]], 0.36, 13)
-    side = curtain("#ff86a8", 124, 70) + post + strings
-    return both_sides(side) + canopy + both_sides(place(kalash(), 258, 105, 0.85)) + beam
+    side = curtain("#ff86a8", 102, 150) + post + strings
+    return both_sides(side) + canopy + both_sides(place(kalash(), 258, 83, 0.85)) + beam
 
 
 def rose_arbour():
-    arch = f"M{POST} 540V300C{POST} 150 130 74 0 74"
+    arch = f"M{POST} 540V250C{POST} 110 140 62 0 62"
     roses = (rose(ROSE), rose("#ffd9e2"), rose(CRIMSON), rose(PINK), rose("#fff1d8"))
     hanging = "".join(
         place(wisteria("#b487ee", length), x, y)
-        for x, y, length in ((24, 96, 44), (58, 102, 52), (92, 112, 58), (124, 128, 70), (154, 150, 84), (184, 180, 96))
+        for x, y, length in ((16, 92, 50), (48, 90, 36), (122, 104, 46), (152, 120, 66), (180, 146, 90))
     )
     leaves = line(arch, "#1d6b44", 52) + greenery(arch, 1.15, 11)
     flowers = strewn(arch, (jasmine(),), 0.36, 13, 36, 2) + strewn(arch, roses, 0.62, 27, 24, 3)
     flowers += strewn(arch, roses[::-1], 0.86, 62, 9, 4)
     planter = solid(f"M{POST - 42} 506H{POST + 42}L{POST + 32} {GATE_FOOT}H{POST - 32}Z", IVORY, tube, 2)
-    crown = place(posy((rose(CRIMSON), lily())), 0, 76, 1.1)
+    crown = place(posy((rose(CRIMSON), lily())), 0, 62, 0.95)
     return both_sides(hanging + leaves + flowers + planter + collar(500, 92)) + crown
 
 
@@ -109,14 +109,14 @@ def cusped(points):
 
 def palace_arch():
     marble, edge = linear(WHITE, "#ffeee6", "#f2cfc6", end=(1, 1)), "#c08f88"
-    lobes = "M204 310" + cusped([(204, 310), (194, 254), (166, 206), (122, 172), (66, 150)]) + "Q46 122 0 120"
+    lobes = "M204 310" + cusped([(204, 310), (204, 250), (188, 194), (146, 152), (78, 134)]) + "Q50 114 0 114"
     spandrel = lobes + "V92H276V310Z"
-    vine = "M92 128Q150 126 184 162Q230 200 236 276"
+    vine = "M140 124Q190 132 208 168Q238 210 240 280"
     inlay = line(vine, GOLD, 2) + greenery(vine, 0.32, 24, GOLD)
     inlay += along(vine, place(jasmine(IVORY, ROSE), scale=0.34), 46)
     tiles = path(spandrel, volume("#3aa7c9")) + path(spandrel, jali(WHITE, 0.35, 0.4))
     frame = path("M0 98H276V310H262V110H0Z", marble, edge, 2)
-    wall = tiles + frame + inlay + place(rosette(), 228, 144, 0.8)
+    wall = tiles + frame + inlay + place(rosette(), 236, 136, 0.65)
     wall += line(lobes, GOLD_LINE, 13) + line(lobes, GOLD, 10) + along(lobes, circle(0, 0, 2.2, CRIMSON), 10)
     niche = path(pointed_arch(21, 84), volume("#f08fa4"), GOLD_TRIM, 3)
     niche += path(pointed_arch(21, 84), jali(WHITE, 0.9, 0.3))
@@ -146,18 +146,18 @@ def peacock():
 
 
 def peacock_gate():
-    arch = f"M{POST - 12} 330C{POST - 12} 190 130 112 0 112"
-    outer = "M266 330C270 190 190 104 96 84"
+    arch = f"M{POST - 12} 330C{POST + 4} 130 150 90 0 96"
+    outer = "M268 330C288 170 230 76 104 62"
     feathers = "".join(place(peacock_eye(), x, y, 0.92, heading + 90) for x, y, heading in stations(outer, 42))
-    inner = "M244 318C244 200 170 124 70 104"
+    inner = "M246 318C262 170 206 96 76 84"
     feathers += "".join(place(peacock_eye(), x, y, 0.66, heading + 90) for x, y, heading in stations(inner, 34))
-    band = f"M{POST - 26} 330C{POST - 26} 200 124 126 0 126"
+    band = f"M{POST - 26} 330C{POST - 10} 140 150 102 0 108"
     rim = line(band, GOLD_LINE, 27) + line(band, GOLD, 24) + line(band, darker(BLUE, 0.2), 15)
     rim += along(band, gem(4.5, AQUA), 17)
     drops = along(arch, line("M0 22V44", GOLD_TRIM, 1.6) + place(gem(5, AQUA), 0, 48), 30, follow=False)
     scales = "".join(place(peacock_eye(), POST, y, 0.5) for y in range(372, 520, 42))
     post = shaft(330, 58, tube(BLUE), outline(BLUE)) + scales + collar(322, 92, height=22) + plinth()
-    return both_sides(drops + feathers + rim + post + place(peacock(), 62, 112, 1)) + place(rosette(AQUA), 0, 124, 0.8)
+    return both_sides(drops + feathers + rim + post + place(peacock(), 58, 96, 0.86)) + place(rosette(AQUA), 0, 106, 0.8)
 
 
 def banana_leaf():
@@ -230,19 +230,19 @@ def lantern(colour):
 
 def lantern_gate():
     colour = darker(VIOLET, 0.15)
-    ogee = f"M{POST} 350C{POST + 56} 260 250 150 130 116C70 100 24 86 0 56"
+    ogee = f"M{POST} 350C{POST + 56} 250 270 124 140 94C76 80 28 76 0 48"
     band = line(ogee, GOLD_LINE, 58) + line(ogee, GOLD, 54) + line(ogee, colour, 44)
     band += along(ogee, place(paisley(ROSE), scale=0.5, turn=90), 40)
     star = circle(0, 0, 12, radial((0, "#fffbd8", 0.9), (1, "#fff3a8", 0))) + circle(0, 0, 4, "#fffbd8", GOLD_TRIM, 1)
-    lights = along(f"M{POST + 26} 356C{POST + 86} 250 266 122 136 88C80 74 40 64 20 38", star, 20)
+    lights = along(f"M{POST + 26} 356C{POST + 86} 240 290 96 146 65C86 53 44 52 22 32", star, 20)
     lanterns = "".join(
         line(f"M{x} {top}V{end}", GOLD_LINE, 2) + place(lantern(glass), x, end, 0.95)
-        for x, top, end, glass in ((112, 120, 142, SAFFRON), (160, 140, 172, AQUA), (206, 170, 214, ROSE))
+        for x, top, end, glass in ((0, 70, 104, SAFFRON), (168, 110, 146, AQUA), (210, 140, 214, ROSE))
     )
     post = shaft(350, 56, tube(colour), outline(colour)) + shaft(350, 56, jali(GOLD, 0.9, 0.44))
     post += beaded_border(f"M{POST - 34} 352H{POST + 34}", 20) + plinth()
-    veil = faded(curtain("#d9c2ff", 170, 178, 400), 0.85)
-    return both_sides(veil + lanterns + band + lights + post) + place(rosette(VIOLET), 0, 58, 1.35)
+    veil = faded(curtain("#d9c2ff", 144, 190, 400), 0.85)
+    return both_sides(veil + lanterns + band + lights + post) + place(rosette(VIOLET), 0, 52, 1.35)
 
 
 DESIGNS = (marigold_mandap, rose_arbour, palace_arch, peacock_gate, banana_gate, heart_gate, lantern_gate)
