@@ -157,7 +157,8 @@ def peacock_gate():
     drops = along(arch, line("M0 22V44", GOLD_TRIM, 1.6) + place(gem(5, AQUA), 0, 48), 30, follow=False)
     scales = "".join(place(peacock_eye(), POST, y, 0.5) for y in range(372, 520, 42))
     post = shaft(330, 58, tube(BLUE), outline(BLUE)) + scales + collar(322, 92, height=22) + plinth()
-    return both_sides(drops + feathers + rim + post + place(peacock(), 58, 96, 0.86)) + place(rosette(AQUA), 0, 106, 0.8)
+    bird = place(peacock(), 58, 96, 0.86)
+    return both_sides(drops + feathers + rim + post + bird) + place(rosette(AQUA), 0, 106, 0.8)
 
 
 def banana_leaf():
