@@ -69,7 +69,7 @@ def _whirring():
     return shakes + line("M-34 54Q0 72 34 54M-24 42Q0 54 24 42", WHITE, 4, opacity=0.8)
 
 
-def _jug(tilt=0):
+def jug(tilt=0):
     d = "M-66-70C-40-78 10-66 38-72C26-40 30-30 42-6C62 36 44 72 0 72H-10C-54 72-68 34-50-4C-38-30-38-50-66-70Z"
     handle = "M34-50C84-62 88 10 48 30"
     glass = path(d, linear((0, "#e6f8ff", 0.9), (0.3, WHITE, 0.9), (1, "#bfe6f7", 0.9), end=(1, 0)))
@@ -88,7 +88,7 @@ def _jug(tilt=0):
 
 def _pouring_jug(tilt):
     """Tilts about its spout, which stays over the head of the stream."""
-    return place(place(_jug(tilt), -SPOUT[0], -SPOUT[1]), -88, 20, turn=-tilt)
+    return place(place(jug(tilt), -SPOUT[0], -SPOUT[1]), -88, 20, turn=-tilt)
 
 
 def _stream(frame):
@@ -165,7 +165,7 @@ def pictures():
     yield prop("spa_blender", lifted(_blender()), (96, 256))
     yield prop("spa_blender_use_intersect", place(_blender(), turn=12), (116, 256))
     yield prop("spa_blender_use", place(_blender() + _whirring(), turn=12), (144, 256))
-    yield prop("spa_wtr_jug", lifted(_jug()), (170, 166))
+    yield prop("spa_wtr_jug", lifted(jug()), (170, 166))
     for frame, tilt in enumerate((38, 56, 70), 1):
         yield prop(f"spa_waterjug_ani_{frame}", _pouring_jug(tilt), (200, 230))
         yield prop(f"spa_waterfall_ani_{frame}", _stream(frame), (110, 160))
