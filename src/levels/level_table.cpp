@@ -6,12 +6,13 @@
 #include "levels/preparation/decoration_view.h"
 #include "levels/preparation/photo_shoot.h"
 #include "levels/spa/back_massage_view.h"
+#include "levels/spa/spa_view.h"
 
 namespace velmaris {
 
 const std::array<LevelFactory, kLevelCount> kLevelFactories{
     BackMassageView::createScene,
-    sceneOf<Layer>,  // 2
+    SpaView::createScene,
     LegSpaView::createScene,
     HandSpaView::createScene,
     sceneOf<Layer>,  // 5
