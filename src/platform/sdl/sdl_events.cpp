@@ -58,10 +58,22 @@ void SdlEvents::handleKey(const SDL_Event& event) {
   if (belongsToShortcut(key)) {
     pressedKeys_.clear();
   } else if (event.type == SDL_KEYDOWN) {
-    if (event.key.repeat == 0) pressedKeys_.insert(key.scancode);
+    notePress(key.scancode, event.key.repeat != 0);
   } else if (pressedKeys_.erase(key.scancode) > 0 && SDL_GetKeyboardFocus() == window_.handle()) {
     const bool isBack = key.sym == SDLK_ESCAPE || key.sym == SDLK_AC_BACK;
     director_.input().releaseKey(isBack ? Key::Back : Key::Other);
+  }
+}
+
+// A key that was already down when the focus came, such as the Return that started the game, looks
+// like a new press when it first repeats. So the first key counts only if it does not go on
+// repeating.
+void SdlEvents::notePress(int key, bool isRepeat) {
+  if (!isRepeat) {
+    pressedKeys_.insert(key);
+    ++pressesSinceFocus_;
+  } else if (pressesSinceFocus_ <= 1) {
+    pressedKeys_.erase(key);
   }
 }
 
@@ -70,6 +82,7 @@ void SdlEvents::handleWindow(const SDL_Event& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       director_.input().cancelTouch();
       pressedKeys_.clear();
+      pressesSinceFocus_ = 0;
       break;
     case SDL_WINDOWEVENT_MINIMIZED:
       if (director_.isAnimating()) lifecycle_.minimised();

@@ -28,6 +28,7 @@ class SdlEvents {
  private:
   void handle(const SDL_Event& event);
   void handleKey(const SDL_Event& event);
+  void notePress(int key, bool isRepeat);
   void handleWindow(const SDL_Event& event);
   [[nodiscard]] Vec2 toDesign(int x, int y) const;
 
@@ -35,6 +36,7 @@ class SdlEvents {
   Director& director_;
   Lifecycle lifecycle_;
   std::set<int> pressedKeys_;
+  int pressesSinceFocus_ = 0;
 };
 
 }  // namespace velmaris

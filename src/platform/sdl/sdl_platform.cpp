@@ -32,6 +32,10 @@ void SdlPlatform::showMessage(const std::string& title, const std::string& text)
                                window_.handle()) != 0) {
     fmt::print(stderr, "{}: {}\n", title, text);
   }
+  // Presses on the window behind the box would all be played now, and might open it again.
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_MOUSEBUTTONDOWN);
+  SDL_FlushEvent(SDL_KEYDOWN);
 }
 
 void SdlPlatform::openAddress(const std::string& address) {
