@@ -1,0 +1,7 @@
+package com.sdk.tolbrisk;
+
+public final class TolbriskRewardedAdmob {
+  public static native void TolbriskOnRewardADLoaded();
+  public static native void TolbriskOnRewardAdFailedToLoad();
+  public static native void TolbriskOnUserEarnedReward();
+}
