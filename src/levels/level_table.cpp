@@ -7,6 +7,8 @@
 #include "levels/preparation/photo_shoot.h"
 #include "levels/spa/back_massage_view.h"
 #include "levels/spa/spa_view.h"
+#include "levels/styling/boy_dress_up.h"
+#include "levels/styling/dressup_view.h"
 
 namespace velmaris {
 
@@ -16,8 +18,8 @@ const std::array<LevelFactory, kLevelCount> kLevelFactories{
     LegSpaView::createScene,
     HandSpaView::createScene,
     sceneOf<Layer>,  // 5
-    sceneOf<Layer>,  // 6
-    sceneOf<Layer>,  // 7
+    BoyDressUp::createScene,
+    Dressup_View::createScene,
     Car_Cleaning_View::createScene,
     Decoration_view::createScene,
     PhotoShoot::createScene,

@@ -8,7 +8,7 @@ from scenes.bride.gems import RUBY, stone
 # Left of his picture's centre, so that the bride's skirt hides less of him in the wedding photo.
 AXIS = 420
 
-NECK = "M-25 196C-24 226-25 240-30 252L0 290L30 252C25 240 24 226 25 196Z"
+NECK = "M-27 196C-26 226-26 240-30 252L0 290L30 252C26 240 26 226 27 196Z"
 
 # A hand points along x from its wrist. Its fingers run from the little one to the thumb.
 PALM = "M-8-11C6-11 18-16 35-15C41-8 41 6 37 14C26 18 16 16 8 13C3 11-2 11-8 11Z"
@@ -30,7 +30,7 @@ RELAXED = (
 
 def on_head(drawing):
     """Portrait space on his shoulders, leaning a little towards the bride."""
-    return place(place(drawing, 0, -640), 0, 208, 0.265, 3)
+    return place(place(drawing, 0, -640), 0, 213, 0.265, 3)
 
 
 def neck():

@@ -2,60 +2,61 @@
 
 from kit.colours import HAIR, HAIR_LINE, SKIN, SKIN_DEEP, SKIN_LINE, SKIN_SHADE, WHITE
 from kit.ornaments import inner_shade
-from kit.svg import blurred, both_sides, clipped, ellipse, faded, line, linear, mirrored, path, place, radial
+from kit.svg import blurred, both_sides, clipped, ellipse, line, linear, mirrored, path, place, radial
 from scenes.bride.face import ears, iris
 
 FACE = (
-    "M0 220C120 220 194 290 194 430C194 500 188 560 168 612C150 654 104 690 66 712C40 726-40 726-66 712"
-    "C-104 690-150 654-168 612C-188 560-194 500-194 430C-194 290-120 220 0 220Z"
+    "M0 220C120 220 194 290 194 430C194 496 186 556 162 604C140 642 92 684 52 706C30 718-30 718-52 706"
+    "C-92 684-140 642-162 604C-186 556-194 496-194 430C-194 290-120 220 0 220Z"
 )
-EYE = "M48 456C58 426 82 415 106 415C130 415 148 428 157 448C144 464 126 470 102 470C82 470 64 464 48 456Z"
-BROW = "M36 372C66 356 104 346 134 350C154 356 168 370 176 388C160 376 146 372 130 372C100 372 70 382 40 394Q32 384 36 372Z"
-BEARD = (
-    "M0 682C36 682 66 672 90 650C132 628 160 580 170 510L168 400L198 390C200 500 194 562 173 616"
-    "C155 660 108 698 69 720C44 733 16 734 0 734Z"
+EYE = "M48 460C56 426 80 413 105 413C130 413 149 428 158 451C144 467 126 473 102 473C82 473 64 469 48 460Z"
+UPPER_LASHES = "M45 462C53 422 79 406 105 406C133 406 153 424 164 452L156 454C147 430 128 417 105 417C82 417 59 429 45 462Z"
+BROW = (
+    "M42 364C68 352 100 346 128 350C150 355 166 369 175 386C158 375 144 370 126 369C98 368 70 375 46 384Q37 376 42 364Z"
 )
-MOUSTACHE = "M0 574C18 562 44 564 64 574C80 582 94 580 104 566C104 596 74 604 48 596C28 591 12 590 0 586Z"
-SKIN_PAINT = radial("#f9d0a8", (0.4, "#f4c398"), (0.8, SKIN), (1, "#d9966a"), centre=(-20, 460), r=290, absolute=True)
-WHISKERS = linear("#4f2c30", HAIR, HAIR_LINE)
+SIDEBURN = "M168 390H197C198 430 196 462 191 500C180 470 172 430 168 390Z"
+SKIN_PAINT = radial("#fbd4ad", (0.4, "#f6c79c"), (0.8, SKIN), (1, "#dc9a6c"), centre=(-20, 460), r=290, absolute=True)
 
 
 def eyes():
     white = path(EYE, linear("#cdb9bd", (0.4, "#fbf5f2"), WHITE))
     lids = (
-        path("M44 459C54 422 80 408 106 408C134 408 152 424 164 450L156 451C146 430 128 420 106 420"
-             "C82 420 60 430 44 459Z", HAIR_LINE)
-        + line("M157 448C144 464 126 470 102 470C82 470 64 464 48 456", "#6b3532", 3.4)
-        + line("M60 416C84 396 122 394 150 414M72 484Q108 494 142 477", SKIN_LINE, 3, opacity=0.45)
+        path(UPPER_LASHES, HAIR_LINE) + line("M158 451C144 467 126 473 102 473C82 473 64 469 48 460", "#6b3532", 3.4)
+        + line("M60 416C84 394 122 392 150 412", SKIN_LINE, 3, opacity=0.45)
     )
     # The left iris is turned back so that both catch the light on the same side.
-    pupil = place(iris("#8a4a1e"), scale=0.86)
-    right, left = (white + clipped(place(drawing, 100, 441), EYE) + lids for drawing in (pupil, mirrored(pupil)))
+    pupil = iris("#8a4a1e")
+    right, left = (white + clipped(place(one, 100, 442, 0.96), EYE) + lids for one in (pupil, mirrored(pupil)))
     return right + mirrored(left) + both_sides(path(BROW, HAIR, HAIR, 2))
 
 
 def nose():
     shade = (
-        line("M28 410Q14 470 28 526", SKIN_DEEP, 12, opacity=0.5) + line("M-28 410Q-18 450-19 490", SKIN_DEEP, 9, opacity=0.2)
-        + ellipse(2, 552, 30, 9, SKIN_DEEP, opacity=0.6) + line("M-3 450V526", WHITE, 9, opacity=0.4)
+        line("M28 410Q14 470 27 524", SKIN_DEEP, 12, opacity=0.5)
+        + line("M-28 410Q-18 450-19 490", SKIN_DEEP, 9, opacity=0.2)
+        + ellipse(2, 551, 28, 9, SKIN_DEEP, opacity=0.55) + line("M-3 450V526", WHITE, 9, opacity=0.4)
     )
-    wing = line("M30 520Q43 536 30 546", SKIN_LINE, 4, opacity=0.7) + line("M0 554Q10 553 14 547Q20 543 27 546", SKIN_LINE, 4.5)
-    return blurred(shade, 4) + both_sides(wing)
+    wing = line("M28 522Q39 536 28 545", SKIN_LINE, 3.4, opacity=0.65)
+    return blurred(shade, 4) + both_sides(wing + line("M0 553Q9 552 13 547Q19 543 25 546", SKIN_LINE, 4))
 
 
 def smile():
-    lip = path("M-62 606C-44 646-20 652 0 652S44 646 62 606Z", "#d9846f")
-    mouth = path("M-68 598Q0 606 68 598C50 628 24 636 0 636S-50 628-68 598Z", "#7d2a2e", "#8f4038", 3)
-    teeth = path("M-58 601Q0 607 58 601C44 619 22 624 0 624S-44 619-58 601Z", "#fffaf6")
-    return lip + mouth + teeth + line("M-16 644H8", WHITE, 3.5, opacity=0.4)
+    lips = path("M-70 592Q-30 596-12 593Q0 597 12 593Q30 596 70 592C50 636 22 645 0 645S-50 636-70 592Z", "#dc8672")
+    mouth = path("M-71 591Q0 612 71 591C52 622 24 629 0 629S-52 622-71 591Z", "#8a3434", "#96463c", 3)
+    teeth = path("M-60 597Q0 611 60 597C44 616 22 621 0 621S-44 616-60 597Z", "#fffaf6")
+    dimple = line("M68 583Q78 586 80 596", SKIN_LINE, 3.4, opacity=0.7)
+    return lips + mouth + teeth + both_sides(dimple) + line("M-16 637H8", WHITE, 3.5, opacity=0.4)
 
 
 def head():
-    cheeks = ellipse(92, 408, 60, 22, SKIN_SHADE, opacity=0.4) + ellipse(116, 530, 44, 26, "#f08a74", opacity=0.24)
-    skin = path(FACE, SKIN_PAINT) + inner_shade(FACE, SKIN_SHADE, 18) + blurred(both_sides(cheeks), 9)
-    stubble = clipped(faded(blurred(both_sides(place(path(BEARD, HAIR), 0, -14, (0.95, 1))), 9), 0.3), FACE)
-    whiskers = both_sides(path(BEARD, WHISKERS, WHISKERS, 2) + path(MOUSTACHE, WHISKERS, HAIR, 2))
-    return ears() + skin + line(FACE, SKIN_LINE, 5) + stubble + eyes() + nose() + smile() + whiskers
+    cheek = (
+        ellipse(92, 410, 60, 22, SKIN_SHADE, opacity=0.36) + ellipse(116, 530, 44, 26, "#f08a74", opacity=0.26)
+        + line("M180 530Q150 570 132 620", SKIN_SHADE, 18, opacity=0.4)
+    )
+    chin = ellipse(0, 661, 30, 7, SKIN_DEEP, opacity=0.55) + ellipse(-4, 688, 26, 10, WHITE, opacity=0.25)
+    modelling = inner_shade(FACE, SKIN_SHADE, 18) + clipped(blurred(both_sides(cheek) + chin, 9), FACE)
+    skin = path(FACE, SKIN_PAINT) + modelling + line(FACE, SKIN_LINE, 5)
+    return ears() + skin + eyes() + nose() + smile() + both_sides(path(SIDEBURN, HAIR, HAIR, 2))
 
 
 def shading_brow(headwear):

@@ -29,13 +29,13 @@ def wearing(headwear):
 
 def turban_tail(colour, paint=""):
     """The end of a safa, which hangs down his back."""
-    return drape("M-50 140C-84 230-132 330-148 600", "M-20 150C-30 300-60 420-84 640", colour, paint, trim=4)
+    return drape("M-34 160C-50 260-140 250-146 500", "M-10 170C-20 300-90 380-104 540", colour, paint, trim=4, tassels=GOLD)
 
 
 def stole(colour, paint, low=720):
     """Over his right shoulder, and straight down."""
-    return lifted(drape(f"M-80 269C-84 380-76 520-84 {low}", f"M-46 257C-44 380-40 520-34 {low + 12}", colour, paint,
-                        tassels=GOLD))
+    outer, inner = f"M-76 267C-80 330-62 500-80 {low}", f"M-46 256C-52 380-44 520-34 {low + 12}"
+    return lifted(drape(outer, inner, colour, paint, tassels=GOLD))
 
 
 def sash(colour, jewel):
@@ -52,9 +52,9 @@ def ivory_sherwani():
         + band("M0 262V570", 13, GOLD, "", 99) + buttons("M0 280V560", RUBY) + vent(570, 735, SILK)
     )
     return (
-        turban_tail(CRIMSON, buti(scale=0.36)) + mojari(CRIMSON, EMERALD) + churidar("#b3203f") + neck()
+        turban_tail("#f08a3c", buti(IVORY, 0.36)) + mojari(CRIMSON, EMERALD) + churidar("#b3203f") + neck()
         + coat(SILK, 735, 94, work) + strands(3, EMERALD) + collar(CRIMSON) + arms(SILK, CRIMSON, brocade)
-        + stole(CRIMSON, buti(scale=0.4), 690) + wearing(turbans.safa(CRIMSON, EMERALD))
+        + stole(CRIMSON, buti(scale=0.4), 690) + wearing(turbans.safa(CRIMSON, "#f08a3c", EMERALD))
     )
 
 

@@ -44,7 +44,7 @@ def view():
 
 
 def archway():
-    edge = OPENING[:-1]
+    edge = OPENING[:-1].replace("810", "780")
     frame = line(edge, STONE_LINE, 36) + line(edge, STONE, 31) + along(edge, place(paisley("#e9b88a"), scale=0.3), 24)
     shaft = rect(-19, 300, 38, 480, tube(STONE), STONE_LINE, 2) + line("M-9 310V770M0 310V770M9 310V770", STONE_LINE, 1)
     capital = path("M-19 312L-32 280H32L19 312Z", GOLD_TUBE, GOLD_LINE, 1.5) + rect(-35, 270, 70, 12, STONE, STONE_LINE, 2, r=4)
@@ -69,7 +69,7 @@ def cabinet():
     case = "M-62 850V350C-62 310-20 306 0 280C20 306 62 310 62 350V850Z"
     niche = "M-51 690V354C-51 322-16 318 0 297C16 318 51 322 51 354V690Z"
     shelves = ""
-    hats = (turbans.safa("#f29ab0", EMERALD), turbans.peta("#fff3dc", CRIMSON), turbans.dastar("#f5b455", CRIMSON))
+    hats = (turbans.safa("#f29ab0", IVORY, EMERALD), turbans.peta("#fff3dc", CRIMSON), turbans.dastar("#f5b455", CRIMSON))
     for y, hat in zip((450, 570, 690), hats):
         stand = path("M-18 0Q-4-6-5-24H5Q4-6 18 0Z", GOLD_TUBE) + ellipse(0, -42, 30, 24, volume("#d9b48f"))
         shelves += place(stand + place(hat, 0, -98, 0.16) + rect(-54, 0, 108, 8, GOLD_TRIM, GOLD_LINE, 1), 0, y)
@@ -90,6 +90,6 @@ def dhol():
 def picture():
     swags = both_sides("".join(along(f"M{x} 0Q{x + 55} 64 {x + 110} 0", place(marigold(), scale=0.4), 18) for x in (110, 220, 330)))
     hangings = both_sides(place(dangle(110, lantern()), 286) + place(garland(90, 0.4), 220))
-    furniture = both_sides(place(cabinet(), 290)) + place(dhol(), 282, 900)
+    furniture = both_sides(place(cabinet(), 290)) + place(dhol(), 284, 884)
     room = wall() + view() + floor() + archway() + furniture + hangings + swags
     return backdrop("boydressup_bg", place(room, AXIS))

@@ -1,9 +1,9 @@
 """The pieces that his outfits are cut from, in figure space."""
 
-from kit.colours import WHITE, darker, lighter, outline
+from kit.colours import WHITE, darker, lighter, mix, outline
 from kit.curves import along, smooth
 from kit.ornaments import buti, pearls
-from kit.svg import blurred, both_sides, circle, clipped, ellipse, line, mirrored, path, place, rect, shadowed
+from kit.svg import blurred, both_sides, circle, clipped, ellipse, line, linear, mirrored, path, place, rect, shadowed
 from scenes.bride.dresses import lifted
 from scenes.bride.gems import GILT, cluster, stone
 from scenes.bride.tailoring import braid_trim, silk
@@ -26,13 +26,19 @@ def all_over(paint):
     return rect(-220, 220, 440, 780, paint)
 
 
+def _paleness(colour):
+    """0 for a full colour and 1 for white. Pale silk needs a warm shade, or it looks grey."""
+    return max(0, min(bytes.fromhex(colour[1:])) - 128) / 127
+
+
 def cloth(d, colour, work="", creases="", depth=16):
     """A piece of silk with its embroidery, rounded off towards its seams."""
-    deep = darker(colour, 0.5)
+    deep = mix(darker(colour, 0.42), "#b0501c", 0.5 * _paleness(colour))
     shade = place(line(d, deep, depth, opacity=0.42), -2, -1)
     if creases:
-        shade += line(creases, deep, 4, opacity=0.5) + place(line(creases, WHITE, 3, opacity=0.3), -3, -4)
-    return path(d, silk(colour)) + clipped(work + blurred(shade, 2.6), d) + line(d, outline(colour), 1.3)
+        shade += line(creases, deep, 4, opacity=0.55) + place(line(creases, WHITE, 3, opacity=0.2), -3, -4)
+    paint = linear(colour, (0.3, lighter(colour, 0.18)), (0.6, colour), mix(colour, deep, 0.45), end=(1, 0))
+    return path(d, paint) + clipped(work + blurred(shade, 2.6), d) + line(d, outline(colour), 1.3)
 
 
 def coat_shape(hem, half):
@@ -69,7 +75,7 @@ def buttons(d, colour, spacing=26, metal=GILT):
 def vent(top, hem, colour):
     """Where the fronts of a long coat part."""
     d = f"M-15 {hem + 10}Q-4 {top + 80} 0 {top}Q4 {top + 80} 15 {hem + 10}"
-    return path(d, darker(colour, 0.3)) + braid_trim(d, 5, colour)
+    return path(d, mix(colour, "#5a2010", 0.4)) + braid_trim(d, 5, colour)
 
 
 def collar(colour, metal=GILT):
@@ -95,14 +101,14 @@ def _legs(outer, inner, colour, creases, work=""):
 def churidar(colour):
     """Close-fitting, and gathered in rings above the ankle."""
     rings = "".join(f"M24 {y}Q42 {y + 9 - k % 2 * 5} 64 {y - 3 + k % 2 * 6}" for k, y in enumerate(range(850, 925, 12)))
-    outer = ((66, 520), (70, 620), (65, 745), (67, 810), (59, 880), (57, 928))
-    inner = ((29, 928), (26, 880), (19, 810), (17, 745), (5, 620))
+    outer = ((56, 520), (69, 630), (68, 745), (70, 810), (62, 880), (59, 934))
+    inner = ((28, 934), (24, 880), (16, 810), (14, 745), (4, 620))
     return _legs(outer, inner, colour, rings + "M24 764Q40 774 58 766")
 
 
 def breeches(colour):
     """Wide at the thigh and buttoned down the calf."""
-    outer = ((66, 520), (88, 630), (84, 690), (66, 755), (66, 812), (59, 880), (57, 928))
+    outer = ((56, 520), (72, 590), (87, 645), (84, 690), (66, 755), (66, 812), (59, 880), (57, 928))
     inner = ((29, 928), (26, 880), (19, 810), (17, 745), (4, 620))
     fastening = buttons("M56 800L50 910", darker(colour, 0.5), 22)
     return _legs(outer, inner, colour, "M78 690Q60 730 40 744M20 640Q34 690 30 730M22 766Q40 776 60 768", fastening)
@@ -111,7 +117,7 @@ def breeches(colour):
 def salwar(colour):
     """Loose, in deep swags."""
     swags = "".join(f"M{88 - k * 3} {y}Q{66 - k * 2} {y + 86} {12 + k * 3} {y + 96}" for k, y in enumerate(range(630, 830, 38)))
-    outer = ((66, 520), (80, 640), (90, 770), (82, 860), (60, 910), (58, 928))
+    outer = ((56, 520), (76, 650), (90, 770), (82, 860), (60, 910), (58, 928))
     inner = ((28, 928), (25, 908), (10, 850), (4, 760), (2, 620))
     return _legs(outer, inner, colour, swags, braid_trim("M22 921Q42 927 64 921", 9, colour))
 
@@ -119,7 +125,7 @@ def salwar(colour):
 def dhoti(colour, border):
     """Wrapped round each leg, with a fan of pleats in front."""
     swags = "".join(f"M6 {600 + k * 24}Q{30 + k * 2} {y + 10} 96 {y}" for k, y in enumerate(range(690, 900, 40)))
-    outer = ((66, 520), (82, 640), (92, 770), (84, 860), (64, 922))
+    outer = ((56, 520), (78, 650), (92, 770), (84, 860), (64, 922))
     inner = ((24, 926), (10, 860), (4, 760), (2, 620))
     legs = _legs(outer, inner, colour, swags, band("M4 800Q16 900 40 914Q60 918 80 896", 9, border, circle(0, 0, 2, GILT.flat), 8))
     pleats = ""

@@ -59,9 +59,9 @@ def _crossed(colours, paint):
     return crown + right + shadowed(left, 5, 6, 0.4)
 
 
-def safa(colour, jewel):
+def safa(colour, stripe, jewel):
     swags = both_sides(pearls("M10 220C70 320 180 330 246 280", 9) + pearls("M10 210C80 270 170 270 244 226", 9))
-    return _crossed([colour] * 5, buti(scale=1.1)) + swags + place(kalgi(jewel, place(plume(), scale=0.95)), 0, 200)
+    return _crossed([colour, colour, stripe, colour, colour], buti(scale=1.1)) + swags + place(kalgi(jewel, place(plume(), scale=0.95)), 0, 200)
 
 
 def fanned_safa(colours, jewel):
@@ -85,7 +85,7 @@ def pagri(colour, sash, jewel):
     crown = dome("M-190 220C-170 60 150 30 200 220Z", colour, buti(scale=1.2))
     twist = path("M-30 62C-64 10-10-62 36-66C70-20 20 56-30 62Z", volume(colour), outline(colour), 3.5)
     base = wrap(BROW_LINE, "M-240 380C-250 240-120 190 0 180C120 190 250 240 240 380", [sash] * 2)
-    rope = along("M-216 320C-170 190 170 190 216 320", twist + line("M-26 54C-50 10-8-50 30-58", GOLD, 6), 52)
+    rope = along("M-190 300C-140 196 140 196 190 290", twist + line("M-26 54C-50 10-8-50 30-58", GOLD, 6), 52)
     return crown + base + shadowed(rope) + pearls(BROW_LINE, 9) + place(kalgi(jewel, plume("#ffd9a0")), 0, 190)
 
 
@@ -122,7 +122,7 @@ def dastar(colour, lining):
 
 
 def peacock_safa(colours):
-    fan = "".join(place(feather(), 0, 0, 2.7, 180 + turn) for turn in (-44, 44, -22, 22, 0))
+    fan = "".join(place(place(feather(), 0, 30), 0, 0, 1.9, 180 + turn) for turn in (-60, 60, -30, 30, 0))
     chains = both_sides(beads("M10 220C70 320 180 330 246 280", 8))
     return _crossed(colours, "") + chains + place(kalgi(SAPPHIRE, fan), 0, 190)
 

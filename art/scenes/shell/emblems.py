@@ -37,31 +37,6 @@ def foot_bath():
     return basin + ripple + both_sides(place(_foot(), -3, -4) + place(lotus(ROSE), 64, 44, 0.3))
 
 
-def _turban():
-    d = "M-38 6C-50-24-30-46 0-46C30-46 50-24 38 6Q18 2 0-10Q-18 2-38 6Z"
-    folds = line("M0-10Q20-30 34-32M-39-6Q-4-16 22-42M-41-18Q-14-26 4-45M10-4Q28-14 41-18", WINE, 1.6)
-    cloth = solid(d, CRIMSON, width=1.5) + path(d, buti(scale=0.3)) + folds
-    jewel = place(feather(), 0, -20, 0.3, 8) + place(rosette(JADE), 0, -18, 0.34)
-    return cloth + both_sides(pearls("M4-16Q22 2 39-8", 1.8)) + jewel
-
-
-def groom():
-    coat = "M-14 28L-54 42Q-72 50-74 100H74Q72 50 54 42L14 28Z"
-    sherwani = path(coat, linear(IVORY, "#efd09a"), GOLD_LINE, 1.5) + path(coat, buti(GOLD_TRIM, 0.4))
-    stole = solid("M30 33L54 42Q50 70 52 100H28Q24 60 30 33Z", CRIMSON, width=1.2)
-    collar = path("M-15 22Q0 32 15 22L17 34Q0 44-17 34Z", GOLD_PAINT, GOLD_LINE, 1.2)
-    jewels = pearls("M-22 34C-22 74 22 74 22 34", 2.4) + place(gem(4, JADE), 0, 68)
-    face = "M-30-34H30V-10C30 12 14 27 0 27S-30 12-30-10Z"
-    skin = both_sides(ellipse(31, -8, 5, 8, SKIN, SKIN_LINE, 1)) + rect(-12, 14, 24, 20, SKIN_SHADE)
-    head = path(face, SKIN_LIGHT, SKIN_LINE, 1.2) + inner_shade(face, SKIN_SHADE, 4)
-    eye = path("M6-10Q13-19 21-11Q13-5 6-10Z", WHITE, "#341822", 1.1) + circle(13, -11.5, 3.6, "#4a2412")
-    brow = line("M6-19Q14-23 23-18M29-26V-8", "#341822", 2.8) + circle(12, -13, 1.1, WHITE)
-    moustache = path("M0 5Q7 1 13 6Q17 8 20 4Q16 14 0 8Z", "#341822")
-    smile = line("M-4 1Q0 4 4 1", SKIN_LINE, 1.2) + path("M-9 12Q0 14 9 12Q0 21-9 12Z", WHITE, "#b8564e", 1.4)
-    features = smile + both_sides(eye + brow + moustache)
-    return sherwani + stole + skin + collar + jewels + head + features + place(_turban(), 0, -24, 0.95)
-
-
 def lehenga():
     skirt = "M-15-18C-36 0-58 34-68 60Q0 84 68 60C58 34 36 0 15-18Z"
     pleats = line("M-9-16Q-30 24-40 68M-3-16Q-10 30-14 72M3-16Q10 30 14 72M9-16Q30 24 40 68", WINE, 1.2, opacity=0.6)
@@ -74,15 +49,3 @@ def lehenga():
     dupatta = path(scarf, SAFFRON, GOLD, 2, fill_opacity=0.85)
     glints = place(sparkle(10), -52, -24) + place(sparkle(8), 54, -12)
     return form + cloth + line("M-15-17H15", GOLD, 5) + choli + dupatta + glints
-
-
-def camera():
-    body = "M-52-14H-26L-18-28H18L26-14H52Q64-14 64-2V46Q64 58 52 58H-52Q-64 58-64 46V-2Q-64-14-52-14Z"
-    band = clipped(rect(-64, 2, 128, 38, CREAM) + rect(-64, 2, 128, 38, buti(GOLD_TRIM, 0.4)), body)
-    case = rect(-52, -22, 18, 10, tube(GOLD), GOLD_LINE, 1, r=3) + solid(body, ROSE, width=2) + band
-    lens = circle(0, 21, 33, GOLD_PAINT, GOLD_LINE, 2) + pearls(oval(0, 21, 28.5, 28.5), 2.2)
-    lens += circle(0, 21, 24, TEAL) + circle(0, 21, 18, ball(AQUA)) + place(path(HEART, WHITE), 0, 22, 0.42)
-    flash = rect(38, -9, 18, 9, IVORY, GOLD_LINE, 1, r=2) + place(sparkle(24), 48, -14)
-    hearts = ((0, -54, 0.72, 0, CRIMSON), (-36, -48, 0.42, -20, PINK), (36, -52, 0.46, 20, PINK))
-    love = "".join(place(solid(HEART, colour), x, y, size, turn) for x, y, size, turn, colour in hearts)
-    return love + case + gleam("M-56-4Q-54-8-44-8", 3) + lens + flash

@@ -11,9 +11,11 @@ from kit.picture import prop
 from kit.svg import around, both_sides, circle, clipped, line, path, place, radial, rect, shadowed
 from scenes.back_massage import figure, treatments
 from scenes.bride import closeup, cosmetics, crowns, earrings, face, hair, necklaces, shades, spa
+from scenes.bride.body import from_portrait, tilted
 from scenes.car.body import Paint, car
 from scenes.car.liveries import BONNET_STRINGS, BROW, ROOF_TOP
 from scenes.face_spa.tools import cucumber_slice
+from scenes.groom.outfits import ivory_sherwani
 from scenes.hand_spa.anatomy import DIGITS
 from scenes.hand_spa.hands import hand
 from scenes.hand_spa.nails import painted
@@ -61,6 +63,15 @@ def makeup():
     return framed(bridal_portrait(), (0, 480), 0.235)
 
 
+def groom():
+    return framed(ivory_sherwani(), (0, 164), 0.68)
+
+
+def couple():
+    bride = from_portrait(tilted(bridal_portrait()))
+    return framed(place(ivory_sherwani(), -62, -14) + place(bride, 60, 22), (-4, 176), 0.53)
+
+
 def wedding_car():
     garlands = "".join(along(d, place(marigold(), scale=0.6), 27) for d in (BROW, *BONNET_STRINGS))
     bouquet = garlands + place(posy(marigold()), *ROOF_TOP, 1.6)
@@ -78,11 +89,11 @@ LEVELS = (
     (emblems.foot_bath, VIOLET),
     (hand_spa, BLUE),
     (makeup, ROSE),
-    (emblems.groom, BLUE),
+    (groom, BLUE),
     (emblems.lehenga, PINK),
     (wedding_car, AQUA),
     (venue, VIOLET),
-    (emblems.camera, JADE),
+    (couple, JADE),
 )
 
 

@@ -37,4 +37,11 @@ bool PageArrows::turn(const Touch& touch) {
   return false;
 }
 
+PageArrows addTrayArrows(Node& tray, Vec2 previous, Vec2 next, int pages, int z) {
+  constexpr const char* kDownArrow = "boydressup_panelnextprev.png";
+  Sprite& up = addSprite(tray, kDownArrow, {.at = previous, .z = z});
+  up.setFlippedY(true);
+  return {up, addSprite(tray, kDownArrow, {.at = next, .z = z}), pages};
+}
+
 }  // namespace velmaris

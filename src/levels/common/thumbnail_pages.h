@@ -28,4 +28,7 @@ class PageArrows {
   int page_ = 0;
 };
 
+// Adds the arrows at the head and the foot of an upright tray.
+PageArrows addTrayArrows(Node& tray, Vec2 previous, Vec2 next, int pages, int z = 0);
+
 }  // namespace velmaris
