@@ -12,7 +12,8 @@ from scenes.shell.festive import cloud
 from . import turbans
 from .body import AXIS
 
-WALL, STONE, STONE_LINE, WOOD = "#7fa3cf", "#f6dcb8", "#c2926a", "#8f5636"
+WALL, STONE, STONE_LINE, WOOD = "#7fa3cf", "#f6dcb8", "#c2926a", "#b98258"
+LINING = "#8a6f9c"
 FLOOR = 810
 OPENING = (
     "M-190 810V270C-214 240-196 196-162 190C-172 140-134 108-98 112C-90 66-40 60 0 22"
@@ -40,26 +41,37 @@ def view():
     trees = along("M-220 680H220", circle(0, 0, 36, "#8fc7a0") + circle(20, 16, 28, "#74b58e"), 55)
     baluster = path("M-7 0C-2 20-20 56-9 80L-11 100H11L9 80C20 56 2 20 7 0Z", tube(STONE), STONE_LINE, 1.5)
     balcony = rect(-220, 700, 440, 110, "#74b58e") + along("M-200 704H200", baluster, 36)
-    return clipped(sky + clouds + far + near + trees + balcony + rect(-220, 688, 440, 18, STONE, STONE_LINE, 2), OPENING)
+    return clipped(
+        sky + clouds + far + near + trees + balcony + rect(-220, 688, 440, 18, STONE, STONE_LINE, 2), OPENING
+    )
 
 
 def archway():
     edge = OPENING[:-1].replace("810", "780")
     frame = line(edge, STONE_LINE, 36) + line(edge, STONE, 31) + along(edge, place(paisley("#e9b88a"), scale=0.3), 24)
     shaft = rect(-19, 300, 38, 480, tube(STONE), STONE_LINE, 2) + line("M-9 310V770M0 310V770M9 310V770", STONE_LINE, 1)
-    capital = path("M-19 312L-32 280H32L19 312Z", GOLD_TUBE, GOLD_LINE, 1.5) + rect(-35, 270, 70, 12, STONE, STONE_LINE, 2, r=4)
-    base = rect(-25, 764, 50, 16, GOLD_TUBE, GOLD_LINE, 1.5, r=7) + rect(-31, 780, 62, 38, tube(STONE), STONE_LINE, 2, r=3)
+    capital = (
+        path("M-19 312L-32 280H32L19 312Z", GOLD_TUBE, GOLD_LINE, 1.5)
+        + rect(-35, 270, 70, 12, STONE, STONE_LINE, 2, r=4)
+    )
+    base = (
+        rect(-25, 764, 50, 16, GOLD_TUBE, GOLD_LINE, 1.5, r=7) + rect(-31, 780, 62, 38, tube(STONE), STONE_LINE, 2, r=3)
+    )
     return shadowed(frame + both_sides(place(shaft + capital + base, 196)), opacity=0.3)
 
 
 def floor():
     joints = "".join(f"M{x} {FLOOR}L{x * 2.1} 1024" for x in range(-400, 401, 80))
-    tiles = rect(-430, FLOOR, 860, 220, linear("#dcbf9f", "#f8e8d0")) + line(joints + "M-430 840H430M-430 886H430M-430 954H430", "#c7a482", 1.6)
+    tiles = (
+        rect(-430, FLOOR, 860, 220, linear("#dcbf9f", "#f8e8d0"))
+        + line(joints + "M-430 840H430M-430 886H430M-430 954H430", "#c7a482", 1.6)
+    )
     carpet, border = "M-190 868H190L270 1014H-270Z", "M-178 878H178L246 1001H-246Z"
     weave = (
         path(carpet, linear("#3f7f96", "#55a0ac"), GOLD_TRIM, 4) + path(carpet, buti(IVORY, 0.6), opacity=0.4)
         + line(border, "#f0d9b0", 14) + along(border, circle(0, 0, 3.4, "#c9607a"), 13)
-        + ellipse(0, 946, 150, 38, "#e9cfa4", GOLD_TRIM, 3) + ellipse(0, 946, 132, 31, "none", "#c9607a", 3, stroke_dasharray="1 8")
+        + ellipse(0, 946, 150, 38, "#e9cfa4", GOLD_TRIM, 3)
+        + ellipse(0, 946, 132, 31, "none", "#c9607a", 3, stroke_dasharray="1 8")
     )
     return tiles + shadowed(weave, 3, 3, 0.25)
 
@@ -69,12 +81,16 @@ def cabinet():
     case = "M-62 850V350C-62 310-20 306 0 280C20 306 62 310 62 350V850Z"
     niche = "M-51 690V354C-51 322-16 318 0 297C16 318 51 322 51 354V690Z"
     shelves = ""
-    hats = (turbans.safa("#f29ab0", IVORY, EMERALD), turbans.peta("#fff3dc", CRIMSON), turbans.dastar("#f5b455", CRIMSON))
+    hats = (
+        turbans.safa("#f29ab0", IVORY, EMERALD), turbans.peta("#fff3dc", CRIMSON), turbans.peaked("#f5b455", CRIMSON),
+    )
     for y, hat in zip((450, 570, 690), hats):
-        stand = path("M-18 0Q-4-6-5-24H5Q4-6 18 0Z", GOLD_TUBE) + ellipse(0, -42, 30, 24, volume("#d9b48f"))
+        stand = path("M-18 0Q-4-6-5-24H5Q4-6 18 0Z", GOLD_TUBE) + ellipse(0, -42, 30, 24, volume(darker(LINING, 0.35)))
         shelves += place(stand + place(hat, 0, -98, 0.16) + rect(-54, 0, 108, 8, GOLD_TRIM, GOLD_LINE, 1), 0, y)
-    drawers = "".join(rect(-50, y, 100, 38, volume(WOOD), GOLD_TRIM, 2, r=5) + place(bead(5), 0, y + 19) for y in (708, 754, 800))
-    inside = path(niche, "#5d3550") + clipped(blurred(line(niche, darker("#5d3550", 0.5), 16), 5), niche)
+    drawers = "".join(
+        rect(-50, y, 100, 38, volume(WOOD), GOLD_TRIM, 2, r=5) + place(bead(5), 0, y + 19) for y in (708, 754, 800)
+    )
+    inside = path(niche, LINING) + clipped(blurred(line(niche, darker(LINING, 0.5), 16), 5), niche)
     return shadowed(path(case, volume(WOOD), outline(WOOD), 2) + inside + line(niche, GOLD_TRIM, 2) + shelves + drawers)
 
 
@@ -88,8 +104,10 @@ def dhol():
 
 
 def picture():
-    swags = both_sides("".join(along(f"M{x} 0Q{x + 55} 64 {x + 110} 0", place(marigold(), scale=0.4), 18) for x in (110, 220, 330)))
+    swags = both_sides(
+        "".join(along(f"M{x} 0Q{x + 55} 64 {x + 110} 0", place(marigold(), scale=0.4), 18) for x in (110, 220, 330))
+    )
     hangings = both_sides(place(dangle(110, lantern()), 286) + place(garland(90, 0.4), 220))
-    furniture = both_sides(place(cabinet(), 290)) + place(dhol(), 284, 884)
+    furniture = both_sides(place(cabinet(), 290)) + place(dhol(), 286, 906, 0.9, -8)
     room = wall() + view() + floor() + archway() + furniture + hangings + swags
     return backdrop("boydressup_bg", place(room, AXIS))

@@ -116,7 +116,9 @@ def breeches(colour):
 
 def salwar(colour):
     """Loose, in deep swags."""
-    swags = "".join(f"M{88 - k * 3} {y}Q{66 - k * 2} {y + 86} {12 + k * 3} {y + 96}" for k, y in enumerate(range(630, 830, 38)))
+    swags = "".join(
+        f"M{88 - k * 3} {y}Q{66 - k * 2} {y + 86} {12 + k * 3} {y + 96}" for k, y in enumerate(range(630, 830, 38))
+    )
     outer = ((56, 520), (76, 650), (90, 770), (82, 860), (60, 910), (58, 928))
     inner = ((28, 928), (25, 908), (10, 850), (4, 760), (2, 620))
     return _legs(outer, inner, colour, swags, braid_trim("M22 921Q42 927 64 921", 9, colour))
@@ -127,7 +129,10 @@ def dhoti(colour, border):
     swags = "".join(f"M6 {600 + k * 24}Q{30 + k * 2} {y + 10} 96 {y}" for k, y in enumerate(range(690, 900, 40)))
     outer = ((56, 520), (78, 650), (92, 770), (84, 860), (64, 922))
     inner = ((24, 926), (10, 860), (4, 760), (2, 620))
-    legs = _legs(outer, inner, colour, swags, band("M4 800Q16 900 40 914Q60 918 80 896", 9, border, circle(0, 0, 2, GILT.flat), 8))
+    legs = _legs(
+        outer, inner, colour, swags,
+        band("M4 800Q16 900 40 914Q60 918 80 896", 9, border, circle(0, 0, 2, GILT.flat), 8)
+    )
     pleats = ""
     for k in (-3, 3, -2, 2, -1, 1, 0):
         x, low = 11 * k, 892 - 13 * abs(k)
@@ -140,12 +145,17 @@ def dhoti(colour, border):
 def mojari(colour, jewel, curled=True, metal=GILT):
     """A pair of embroidered slippers, toes turned out."""
     ankle = path("M31 912H55L57 940L66 956L32 954Z", "#e5a87b", "#a8633f", 1.1)
-    toe = "C92 958 102 958 103 948Q98 946 99 942C114 942 112 972 90 977" if curled else "C92 958 102 964 100 972Q98 977 90 977"
-    d = f"M29 938C34 950 46 952 52 946Q55 938 60 938C68 948 76 953 84 956{toe}C66 980 50 972 34 968C24 964 25 950 29 938Z"
+    curl = "C92 958 102 958 103 948Q98 946 99 942C114 942 112 972 90 977"
+    blunt = "C92 958 102 964 100 972Q98 977 90 977"
+    vamp = "M29 938C34 950 46 952 52 946Q55 938 60 938C68 948 76 953 84 956"
+    heel = "C66 980 50 972 34 968C24 964 25 950 29 938Z"
+    d = vamp + (curl if curled else blunt) + heel
     sole = line("M29 964C48 972 66 982 92 977", "#5d3018", 4.5)
     work = all_over(buti(metal.flat, 0.24)) + ellipse(62, 950, 14, 4, lighter(colour), opacity=0.5)
     trim = braid_trim("M29 939C34 951 46 953 52 947Q55 939 60 939", 3.6, colour, metal)
-    return both_sides(ankle + sole + cloth(d, colour, work, depth=6) + trim + place(cluster(8, jewel, metal=metal), 68, 961))
+    return both_sides(
+        ankle + sole + cloth(d, colour, work, depth=6) + trim + place(cluster(8, jewel, metal=metal), 68, 961)
+    )
 
 
 def strands(count, jewel):

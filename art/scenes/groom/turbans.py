@@ -3,7 +3,7 @@
 from kit.colours import GOLD, HAIR, HAIR_LINE, IVORY, WHITE, darker, lighter, outline, volume
 from kit.curves import along, smooth
 from kit.ornaments import buti, inner_shade, pearl, pearls
-from kit.svg import blurred, both_sides, circle, clipped, line, linear, mirrored, path, place, shadowed
+from kit.svg import blurred, both_sides, clipped, line, linear, mirrored, path, place, shadowed
 from scenes.bride.blooms import jasmine, rose
 from scenes.bride.gems import DROP, EMERALD, RUBY, SAPPHIRE, beads, cluster, dangle, feather, plate, stone
 from scenes.bride.locks import between, sampled
@@ -34,7 +34,10 @@ def wrap(near, far, colours, paint=""):
 
 
 def dome(d, colour, paint=""):
-    return path(d, volume(colour)) + path(d, paint or "none") + inner_shade(d, darker(colour, 0.5)) + line(d, outline(colour), 4)
+    return (
+        path(d, volume(colour)) + path(d, paint or "none") + inner_shade(d, darker(colour, 0.5))
+        + line(d, outline(colour), 4)
+    )
 
 
 def plume(colour=WHITE):
@@ -42,7 +45,10 @@ def plume(colour=WHITE):
     d = "M0 0C-44-60-44-150 14-188C50-208 92-190 96-154C74-172 52-160 42-130C30-90 30-40 0 0Z"
     spine = "M0 0C-6-70-4-150 50-182"
     barbs = along(spine, line("M18-30L0 0L18 30", darker(colour, 0.2), 2.5), 15)
-    return path(d, linear(colour, darker(colour, 0.08)), darker(colour, 0.35), 3) + clipped(barbs, d) + line(spine, GOLD, 4)
+    return (
+        path(d, linear(colour, darker(colour, 0.08)), darker(colour, 0.35), 3) + clipped(barbs, d)
+        + line(spine, GOLD, 4)
+    )
 
 
 def kalgi(jewel, crest=""):
@@ -61,21 +67,27 @@ def _crossed(colours, paint):
 
 def safa(colour, stripe, jewel):
     swags = both_sides(pearls("M10 220C70 320 180 330 246 280", 9) + pearls("M10 210C80 270 170 270 244 226", 9))
-    return _crossed([colour, colour, stripe, colour, colour], buti(scale=1.1)) + swags + place(kalgi(jewel, place(plume(), scale=0.95)), 0, 200)
+    return (
+        _crossed([colour, colour, stripe, colour, colour], buti(scale=1.1)) + swags
+        + place(kalgi(jewel, place(plume(), scale=0.95)), 0, 200)
+    )
 
 
 def fanned_safa(colours, jewel):
     """Striped, with its end starched into a fan."""
     blade = "M0 0L-26-196Q0-222 26-196Z"
+    lace = line("M-23-190Q0-212 23-190", GOLD, 10)
     fan = "".join(
-        place(path(blade, volume(colour), outline(colour), 3) + line("M-23-190Q0-212 23-190", GOLD, 10), turn=14 * k - 62)
+        place(path(blade, volume(colour), outline(colour), 3) + lace, turn=14 * k - 62)
         for k, colour in enumerate([*colours, *colours][:7])
     )
     return place(fan, -90, 160) + _crossed(colours, "") + place(cluster(42, jewel), -20, 220)
 
 
 def flowered_safa(colour, flower):
-    posy = "".join(place(rose(flower), x, y, size) for x, y, size in ((196, 270, 1.2), (110, 170, 1.2), (160, 210, 1.7)))
+    posy = "".join(
+        place(rose(flower), x, y, size) for x, y, size in ((196, 270, 1.2), (110, 170, 1.2), (160, 210, 1.7))
+    )
     drops = "".join(place(dangle(length, pearl(11)), x, 280) for x, length in ((200, 90), (226, 130), (248, 70)))
     return _crossed([colour, lighter(colour, 0.5)] * 3, "") + place(plume("#ffe3ea"), 130, 180, 0.9, 6) + drops + posy
 
@@ -91,7 +103,10 @@ def pagri(colour, sash, jewel):
 
 def peta(colour, border):
     """A stiff silk turban crossed with gold lace."""
-    d = "M-204 420C-236 330-268 220-236 160C-160 80 160 80 236 160C268 220 236 330 204 420C176 340 90 310 0 300C-90 310-176 340-204 420Z"
+    d = (
+        "M-204 420C-236 330-268 220-236 160C-160 80 160 80 236 160C268 220 236 330 204 420C176 340 90 310 0 300"
+        "C-90 310-176 340-204 420Z"
+    )
     lace = "".join(
         line(course, border, 62) + braid_trim(course, 40, border)
         for course in ("M250 380C170 260 0 200-230 130", "M-250 380C-170 260 0 200 230 130")
@@ -108,12 +123,18 @@ def sehra(colour, flower):
         strings += (along(d, place(jasmine(), scale=0.85), 27) if k % 2 else pearls(d, 10))
         strings += place(rose(flower), 190 + 32 * k, 836 - 36 * k, 0.8)
     fringe = along("M-130 296Q0 262 130 296", dangle(28, pearl(9)), 26, follow=False)
-    peaks = along("M-200 274Q0 176 200 274", plate("M-30 10C-36-30-10-40 0-66C10-40 36-30 30 10Z") + place(stone(11, flower), 0, -20), 58)
+    peaks = along(
+        "M-200 274Q0 176 200 274",
+        plate("M-30 10C-36-30-10-40 0-66C10-40 36-30 30 10Z") + place(stone(11, flower), 0, -20), 58
+    )
     band = braid_trim("M-226 320Q0 200 226 320", 46, flower)
-    return _crossed([colour] * 5, "") + shadowed(both_sides(strings) + fringe + peaks + band) + place(kalgi(EMERALD, plume()), 0, 176, 0.9)
+    return (
+        _crossed([colour] * 5, "") + shadowed(both_sides(strings) + fringe + peaks + band)
+        + place(kalgi(EMERALD, plume()), 0, 176, 0.9)
+    )
 
 
-def dastar(colour, lining):
+def peaked(colour, lining):
     """Tall and peaked, in crisp even folds."""
     under = path("M-70 320L0 230L70 320Q0 296-70 320Z", lining, outline(lining), 3)
     near, far = "M204 470C190 370 90 310-30 240", "M222 450C300 270 170 70-30 40"
@@ -144,7 +165,11 @@ def quiff():
         "C190 134 226 180 216 230C236 290 222 370 200 430L170 450C172 390 164 340 140 300"
         "C70 322-40 310-116 278C-156 320-172 380-170 450Z"
     )
-    locks = "".join(f"M{-126 + 30 * k} {268 + 5 * k}C{-130 + 36 * k} {170 + 13 * k} {-20 + 26 * k} {120 + 22 * k} {110 + 14 * k} {122 + 22 * k}" for k in range(6))
+    locks = "".join(
+        f"M{-126 + 30 * k} {268 + 5 * k}C{-130 + 36 * k} {170 + 13 * k} {-20 + 26 * k} {120 + 22 * k} "
+        f"{110 + 14 * k} {122 + 22 * k}"
+        for k in range(6)
+    )
     sides = "M-140 270Q-190 290-200 370M-146 250Q-190 250-206 310M160 290Q196 320 198 380"
     sheen = blurred(line("M-110 200Q0 150 140 190", "#8a5460", 44, opacity=0.7), 14)
     strands = line(locks + sides, HAIR_LINE, 6) + place(line(locks, "#8a5460", 3.5, opacity=0.7), 12, 6)

@@ -1,15 +1,13 @@
 """Things that stand for a level on the map. Each is drawn around the origin, within about 85 of it."""
 
 from kit.colours import (
-    AQUA, CREAM, CRIMSON, GOLD, GOLD_LINE, GOLD_PAINT, GOLD_TRIM, IVORY, JADE, PINK, ROSE, SAFFRON, SKIN, SKIN_LIGHT,
-    SKIN_LINE, SKIN_SHADE, TEAL, WHITE, WINE, ball, tube,
+    CREAM, CRIMSON, GOLD, GOLD_LINE, GOLD_PAINT, GOLD_TRIM, JADE, ROSE, SAFFRON, SKIN, SKIN_LIGHT, SKIN_LINE, WHITE,
+    WINE, ball,
 )
 from kit.curves import along, oval, tapered
-from kit.ornaments import beaded_border, buti, gem, gleam, inner_shade, paisley, pearls, petals, rosette, solid, sparkle
-from kit.svg import both_sides, circle, clipped, ellipse, line, linear, path, place, rect
+from kit.ornaments import beaded_border, buti, paisley, pearls, petals, solid, sparkle
+from kit.svg import both_sides, circle, ellipse, line, linear, path, place
 
-from .animals import feather
-from .festive import HEART
 from .landmarks import WATER
 from .plants import lotus
 

@@ -28,13 +28,6 @@ constexpr std::array<List, 3> kLists{{
 constexpr int kFreeItems = 2;
 constexpr float kDoneScale = 0.7F;
 
-PageArrows addArrows(Node& panel) {
-  Sprite& next = addSprite(panel, "boydressup_panelnextprev.png", {.at = {70, 290}, .z = 6});
-  Sprite& previous = addSprite(panel, "boydressup_panelnextprev.png", {.at = {75, 865}, .z = 6});
-  previous.setFlippedY(true);
-  return {previous, next, 2};
-}
-
 }  // namespace
 
 VenueItemPanel::VenueItemPanel(Level& level, RewardedUnlock& unlock, const VenueToolPanel& tools,
@@ -46,7 +39,7 @@ VenueItemPanel::VenueItemPanel(Level& level, RewardedUnlock& unlock, const Venue
       panel_(addLayer(level, {.at = kVenuePanelAway, .z = 5})),
       done_(addSprite(panel_, "cv_done_button.png",
                       {.at = {135, 835}, .z = 6, .scale = kDoneScale, .opacity = 0})),
-      arrows_(addArrows(panel_)) {
+      arrows_(addTrayArrows(panel_, {75, 865}, {70, 290}, 2, 6)) {
   addSprite(panel_, "img_panel.png", {.at = {75, 575}}).setScale({0.87F, 0.85F});
   for (const List& list : kLists) {
     for (int number = 1; number <= list.count; ++number) {
