@@ -98,7 +98,7 @@ def rose_achkan():
 
 def emerald_angrakha():
     green = "#12895f"
-    skirt = Skirt((63, 84, 106, 126, 142), top=480, bottom=780, ripple=4, shift=-3)
+    skirt = Skirt((64, 78, 93, 107, 119), top=480, bottom=752, ripple=4, shift=-3)
     dots = all_over(buti(scale=0.4))
     hem = (
         dots + skirt.ring(place(lotus(GOLD), scale=0.36), 0.8, 7)
