@@ -2,7 +2,7 @@
 
 from kit.colours import GOLD_LINE, GOLD_PAINT, GOLD_TRIM, GOLD_TUBE, IVORY, WHITE, WINE, darker, lighter, outline, tube
 from kit.curves import along, rounded_box
-from kit.ornaments import PETAL, beaded_border, buti, gleam, jali, leaf, paisley, petals, solid
+from kit.ornaments import PETAL, beaded_border, buti, gleam, jali, leaf, paisley, petals, rosette, solid
 from kit.picture import backdrop, prop
 from kit.svg import (
     around, blurred, both_sides, circle, ellipse, faded, line, linear, path, pattern, place, radial, rect, shadowed,
@@ -70,11 +70,13 @@ def _palm():
 def _mandala():
     ring = around(place(path(PETAL, "#e4f8ef", "#7cc9c0", 0.8), 0, -268, 1.9), 36)
     ring += circle(0, 0, 286, radial("#fffbe8", "#d4f3e6"), "#e9cf8e", 5) + around(circle(0, 274, 3.5, "#e9cf8e"), 90)
-    lotus = "".join(
-        place(petals(fill, "#e9b9a8", 0.4, 12), scale=size, turn=turn)
-        for fill, size, turn in (("#fde3e0", 7.4, 0), ("#fff3df", 5.6, 15), ("#fbd0d6", 3.6, 0))
-    )
-    return place(faded(ring + lotus + circle(0, 0, 26, "#f6dc96"), 0.85), 384, 400)
+    rings = (("#f7a8c0", 6.7, 0), ("#ffd9a0", 5.6, 15), ("#8fd6cc", 4.3, 0), ("#fbc9d6", 3.1, 15))
+    lotus = ""
+    for colour, size, turn in rings:
+        petal = path(PETAL, linear(lighter(colour, 0.6), colour), darker(colour, 0.15), 2.5 / size)
+        petal += place(path(PETAL, "none", IVORY, 3 / size), 0, -14, 0.48) + circle(0, -24, 0.9, IVORY)
+        lotus += place(around(petal, 12, turn), scale=size)
+    return place(ring + lotus + place(rosette(), scale=1.3), 384, 400)
 
 
 def _arch():

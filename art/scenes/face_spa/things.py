@@ -9,7 +9,7 @@ from kit.ornaments import gleam, leaf, petals, solid
 from kit.svg import circle, clipped, ellipse, line, linear, motif, path, place, radial
 
 # The second mask and the face cream leave the same layer on the skin, so both are turmeric and cream.
-TURMERIC = "#ffe9a3"
+TURMERIC = "#fff08f"
 
 
 def lather(puffs):

@@ -56,14 +56,15 @@ def _steamer():
     hood = "M-62-80C-56-44-38-22-32 2H32C38-22 56-44 62-80C40-58-40-58-62-80Z"
     glass = linear((0, "#c9f1ff", 0.9), (0.3, WHITE, 0.95), (1, "#8fd0ee", 0.9), end=(1, 0))
     mouth = ellipse(0, -80, 62, 18, linear("#8fd0ee", "#e6f8ff"), "#4a9cc4", 2.5)
-    wisps = line("M-26-74C-38-88-16-96-26-110M0-70C-14-88 12-98 0-116M26-74C14-88 36-96 26-110", WHITE, 7, opacity=0.9)
+    steam = lather([(-30, -88, 15), (32, -90, 15), (-14, -102, 16), (14, -100, 19), (0, -86, 16), (-46, -110, 6),
+                    (48, -113, 7)])
     body = solid("M-36 6C-64 24-70 72-58 102Q0 122 58 102C70 72 64 24 36 6Z", "#ffb3cc", tube)
     base = path("M-60 96Q0 114 60 96L62 108Q0 128-62 108Z", GOLD_TUBE, GOLD_LINE, 2)
     dial = circle(0, 60, 21, IVORY, outline(PINK), 2.5)
     dial += path("M0 45C-14 62-11 73 0 73S14 62 0 45Z", "#4ab8ee", "#2478b4", 1.5)
     collar = path("M-38-4Q0 6 38-4L40 12Q0 24-40 12Z", GOLD_TUBE, GOLD_LINE, 2)
     shine = gleam("M-44 38Q-54 60-50 82") + gleam("M-44-54Q-36-32-26-16", 5, 0.9)
-    return mouth + wisps + path(hood, glass, "#4a9cc4", 2.5) + body + base + dial + collar + shine
+    return mouth + steam + path(hood, glass, "#4a9cc4", 2.5) + body + base + dial + collar + shine
 
 
 def _tweezers():
@@ -106,6 +107,11 @@ def _cucumber_plate():
     stripes = line("M-12-58L-15 12M2-64V8M14-56L16 12", "#8fd66a", 3, stroke_dasharray="12 6")
     half = solid(d, "#2f9444", tube, 2.5) + stripes + place(cucumber_slice(), 0, 22, (0.47, 0.36))
     return place(platter(146, 54), 0, 6) + lifted(place(half, -102, 4, 0.92, 14))
+
+
+def _strip_plate():
+    napkin = ellipse(0, 1, 88, 38, radial("#5cc9c4", "#1f8f9c"), GOLD_LINE, 1.5)
+    return place(platter(104, 46) + napkin + ellipse(0, 1, 80, 32, "none", IVORY, 1.5, stroke_dasharray="4 5"), -13, 1)
 
 
 def _cream_jar():
@@ -166,6 +172,6 @@ def pictures():
         ("spa_panel_item_12", _cream_jar(), (128, 248)),
         ("spa_panel_item_13", _powder_box(), (200, 176)),
         ("spa_panel_item_14", _powder_puff(), (128, 126)),
-        ("spa_Armview_Plate", place(platter(100, 46), -13, 0), (280, 112)),
+        ("spa_Armview_Plate", _strip_plate(), (280, 118)),
     ):
         yield prop(name, lifted(drawing), size)

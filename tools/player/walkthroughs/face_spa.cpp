@@ -21,7 +21,7 @@ void cover(Player& player, Vec2 from, Vec2 tip) {
   player.up();
 }
 
-Play use(const char* tool, Vec2 tip, double rest = 1.1) {
+Play use(const char* tool, Vec2 tip, double rest = 1.4) {
   return [=](Player& player) {
     cover(player, player.where(tool), tip);
     player.wait(rest);
