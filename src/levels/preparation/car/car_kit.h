@@ -2,6 +2,7 @@
 
 #include "levels/common/carried_tool.h"
 #include "levels/common/level.h"
+#include "levels/common/popup_motion.h"
 #include "levels/common/reward_burst.h"
 #include "levels/common/tool_sound.h"
 #include "levels/preparation/car/hint_arrows.h"
@@ -25,8 +26,7 @@ struct CarKit {
   ToolSound effect{level};
   RewardBurst reward{level, {.z = 200}, "wireSuccessParticles.plist"};
   Particles& paintBurst = addParticles(level, "ToolComplete_4.plist", {.z = 200});
-  Sprite& dimmer =
-      addSprite(level, "bv_black.png", {.at = kWindowCentre, .z = 20, .scale = 1.5F, .opacity = 0});
+  PopupDimmer dimmer{level};
 };
 
 }  // namespace velmaris

@@ -12,13 +12,13 @@ void stopEverythingIn(Node& node) {
 
 }  // namespace
 
-CarPopup::CarPopup(CarKit& kit, Outcome outcome, Manner manner)
-    : kit_(kit), outcome_(std::move(outcome)), manner_(manner) {
+CarPopup::CarPopup(CarKit& kit, Outcome outcome) : kit_(kit), outcome_(std::move(outcome)) {
   setScale(0);
-  kit_.dimmer.run(fadeIn(0.5F));
+  kit_.dimmer.darken();
 }
 
-void CarPopup::addCloseButton(Vec2 position) {
+void CarPopup::addCloseButton(Vec2 position, std::function<void()> close) {
+  close_ = std::move(close);
   closeButton_ = &addSprite(pieces_, "cv_close_btn.png", {.at = position});
 }
 
@@ -31,36 +31,24 @@ void CarPopup::press(const Touch& touch, Vec2 point) {
   lockFor(2);
   CarKit::tap_sound();
   closeButton_->run(sequence(scaleTo(0.1F, 1.1F), scaleTo(0.1F, 1)));
-  run(sequence(delay(0.3F), call([this] { close(); })));
+  run(sequence(delay(0.3F), call(close_)));
 }
 
-void CarPopup::closeRepaired() {
-  repaired_ = true;
-  close();
-}
-
-void CarPopup::close() {
+void CarPopup::shrinkAway(OverlayFreed overlayFreed) {
   stopEverythingIn(pieces_);
   hideHint();
-  // Either lock outlasts the popup, so no touch reaches it from here on.
-  if (manner_.keepsEarlierLocks) {
-    lockFor(1.5F);
-  } else {
-    kit_.level.lock().restart(1);
-  }
   report(outcome_.asItCloses);
-  kit_.dimmer.run(fadeOut(0.5F));
+  kit_.dimmer.clear();
 
-  const auto shrunk = [this] {
-    if (!manner_.holdsOverlayUntilGone) records().isPlayAreaPopupOpen = false;
+  const auto shrunk = [this, overlayFreed] {
+    if (overlayFreed == OverlayFreed::OnceShrunk) records().isPlayAreaPopupOpen = false;
     report(outcome_.onceShrunk);
   };
   const auto gone = [this] {
     records().isPlayAreaPopupOpen = false;
     report(outcome_.onceGone);
   };
-  run(sequence(sound("pop up Window close.mp3"), easeOut(0.5F, scaleTo(0.5F, 0)), call(shrunk),
-               delay(0.4F), call(gone), removeSelf()));
+  run(sequence(shrinkPopup(), call(shrunk), delay(0.4F), call(gone), removeSelf()));
 }
 
 void CarPopup::report(const std::function<void()>& change) const {

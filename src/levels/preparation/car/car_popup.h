@@ -22,23 +22,19 @@ class CarPopup : public Layer {
   virtual void release() = 0;
 
  protected:
-  // The small ways in which the popups differ in closing.
-  struct Manner {
-    bool keepsEarlierLocks = false;
-    bool holdsOverlayUntilGone = false;
-  };
+  // When the settings overlay answers again after a close.
+  enum class OverlayFreed { OnceShrunk, OnceGone };
 
-  CarPopup(CarKit& kit, Outcome outcome, Manner manner);
-
-  static Action grow() { return scaleTo(0.5F, 1); }
-  static Action openingSound() { return sound("pop up Window open.mp3"); }
+  CarPopup(CarKit& kit, Outcome outcome);
 
   // A press that missed the close button.
   virtual void pressPiece(const Touch& touch, Vec2 point) = 0;
 
-  void addCloseButton(Vec2 position);
+  void addCloseButton(Vec2 position, std::function<void()> close);
   void withdrawCloseButton() const { closeButton_->setScale(0); }
-  void closeRepaired();
+  void markRepaired() { repaired_ = true; }
+  // Takes 0.9 s, through which the caller keeps touches locked out.
+  void shrinkAway(OverlayFreed overlayFreed);
 
   // Whatever runs on these pieces is stopped when the popup closes.
   [[nodiscard]] Node& pieces() const { return pieces_; }
@@ -51,14 +47,13 @@ class CarPopup : public Layer {
   void sendBack(Node& piece, Vec2 home, const Action& arrival = delay(0)) const;
 
  private:
-  void close();
   void report(const std::function<void()>& change) const;
 
   CarKit& kit_;
   Outcome outcome_;
-  Manner manner_;
   Node& pieces_ = addLayer(*this);
   Sprite* closeButton_ = nullptr;
+  std::function<void()> close_;
   bool repaired_ = false;
 };
 

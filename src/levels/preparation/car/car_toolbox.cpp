@@ -76,7 +76,7 @@ void CarToolbox::carry(CarRepairTool tool, Vec2 point) const {
 
 void CarToolbox::giveUp(CarRepairTool tool, const Action& then) const {
   carried(tool).run(
-      sequence(together(CarKit::flyBack(homeOf(tool)), rotateBy(0.35F, 720)), putBack(tool), then));
+      sequence(together(CarKit::flyBack(homeOf(tool)), rotateTo(0.35F, 720)), putBack(tool), then));
 }
 
 void CarToolbox::retire(CarRepairTool tool, const Action& then) const {

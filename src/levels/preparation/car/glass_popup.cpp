@@ -18,7 +18,7 @@ constexpr int kHolderZ = 6;
 }  // namespace
 
 GlassPopup::GlassPopup(CarKit& kit, Outcome outcome)
-    : CarPopup(kit, std::move(outcome), {.keepsEarlierLocks = true}),
+    : CarPopup(kit, std::move(outcome)),
       glow_(addSprite(pieces(), "cv_bulb_4.png", {.at = {237, 605}, .opacity = 0})),
       bulb_(addSprite(pieces(), "cv_bulb_2.png", {.at = kBulbHome, .z = kBulbZ})),
       globe_(addSprite(pieces(), "cv_bulb_3.png", {.at = kGlobeHome})),
@@ -27,10 +27,19 @@ GlassPopup::GlassPopup(CarKit& kit, Outcome outcome)
       greenWire_(addSprite(pieces(), "cv_green_wire.png", {.at = {734, 343}})),
       greenSwitch_(addSprite(pieces(), "cv_green_off.png", {.at = {503, 441}})),
       redSwitch_(addSprite(pieces(), "cv_red_off.png", {.at = {185, 431}})) {
+  create_glass_popup();
+  run(sequence(growPopup(), offer(Step::Globe, {598, 620})));
+}
+
+void GlassPopup::create_glass_popup() {
   addSprite(pieces(), "cv_bulb_popup.png", {.at = kBoard, .z = -1});
   addSprite(pieces(), "cv_holder_2.png", {.at = kHolder, .z = kBulbZ - 1});
-  addCloseButton({685, 790});
-  run(sequence(openingSound(), grow(), offer(Step::Globe, {598, 620})));
+  addCloseButton({685, 790}, [this] { close_glass_popup(); });
+}
+
+void GlassPopup::close_glass_popup() {
+  lockFor(1.5F);
+  shrinkAway(OverlayFreed::OnceShrunk);
 }
 
 void GlassPopup::pressPiece(const Touch& touch, Vec2 point) {
@@ -122,9 +131,13 @@ void GlassPopup::switchOn(Sprite& toggle, const char* picture, const Action& nex
 }
 
 Action GlassPopup::lightUp() {
-  return sequence(sound("light on 2.mp3"), fadeIn(1.5F), rewardAt({238, 609}),
-                  call([this] { kit().paintBurst.restartAt(kBoard); }), sound("GOOD_JOB.mp3"),
-                  delay(1.2F), call([this] { closeRepaired(); }));
+  const auto succeed = [this] {
+    markRepaired();
+    kit().paintBurst.restartAt(kBoard);
+    playSound("GOOD_JOB.mp3");
+  };
+  return sequence(sound("light on 2.mp3"), fadeIn(1.5F), rewardAt({238, 609}), call(succeed),
+                  delay(1.2F), call([this] { close_glass_popup(); }));
 }
 
 Action GlassPopup::offer(Step step, Vec2 hint) {

@@ -25,6 +25,8 @@ class GlassPopup final : public CarPopup {
     GreenSwitch
   };
 
+  void create_glass_popup();
+  void close_glass_popup();
   void pressPiece(const Touch& touch, Vec2 point) override;
   void pick(Sprite& piece, Vec2 position, Step carrying, Vec2 hint);
   void fitGlobe();

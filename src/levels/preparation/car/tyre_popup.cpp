@@ -29,7 +29,7 @@ constexpr int kInFrontOfBorder = 1;
 }  // namespace
 
 TyrePopup::TyrePopup(CarKit& kit, Outcome outcome)
-    : CarPopup(kit, std::move(outcome), {}),
+    : CarPopup(kit, std::move(outcome)),
       ram_(addSprite(pieces(), "cv_tyre_tool_1.png", {.at = {171, 503}})),
       car_(addSprite(pieces(), "cv_tp_car_part.png", {.at = {334, 695}})),
       tyre_(addSprite(pieces(), "cv_tp_puncher_tyre.png", {.at = {432, 615}})),
@@ -37,22 +37,31 @@ TyrePopup::TyrePopup(CarKit& kit, Outcome outcome)
       handle_(addSprite(jack_, "cv_tyre_tool_2.png", {.at = {64, 74}, .z = -1})),
       screwdriver_(addSprite(pieces(), "cv_tp_screwDriver_tool.png",
                              {.at = kScrewdriverHome, .z = kInFrontOfBorder, .hidden = true})) {
+  create_tyre_popup();
+  const auto showScrewdriver = [this] {
+    screwdriver_.show();
+    showHint({603, 524});
+  };
+  run(sequence(scaleTo(kPopupSeconds, 1), popupOpeningSound(), call(showScrewdriver),
+               offer(Step::Screwdriver)));
+}
+
+void TyrePopup::create_tyre_popup() {
   addSprite(pieces(), "cv_tp_popupBg.png", {.at = kBoard, .z = -1});
   for (std::size_t i = 0; i < kScrews.size(); ++i) {
     screws_[i] = &addSprite(pieces(), "cv_tp_screw_1.png", {.at = kScrews[i].hole});
   }
   addSprite(pieces(), "cv_tp_popupBorder.png", {.at = kBoard});
-  addCloseButton({688, 830});
+  addCloseButton({688, 830}, [this] { close_tyre_popup(); });
   jack_.setAnchor({0, 0.5F});
   handle_.setAnchor({0.15F, 0.2F});
   for (Sprite* part : {&jack_, &ram_}) part->setScale({0, 1});
   screwdriver_.run(pulse(0.5F, 0.9F));
+}
 
-  const auto showScrewdriver = [this] {
-    screwdriver_.show();
-    showHint({603, 524});
-  };
-  run(sequence(grow(), openingSound(), call(showScrewdriver), offer(Step::Screwdriver)));
+void TyrePopup::close_tyre_popup() {
+  kit().level.lock().restart(1);
+  shrinkAway(OverlayFreed::OnceShrunk);
 }
 
 Action TyrePopup::offer(Step step) {
@@ -198,7 +207,8 @@ void TyrePopup::celebrate() {
   lockFor(2);
   withdrawCloseButton();
   const auto succeed = [this] {
-    closeRepaired();
+    markRepaired();
+    close_tyre_popup();
     kit().paintBurst.restartAt(kBoard);
     playSound("GOOD_JOB.mp3");
     playSound("PARTICLE1.mp3");

@@ -24,6 +24,8 @@ class TyrePopup final : public CarPopup {
     CarryingTyre
   };
 
+  void create_tyre_popup();
+  void close_tyre_popup();
   void pressPiece(const Touch& touch, Vec2 point) override;
   Action offer(Step step);
 

@@ -42,13 +42,20 @@ constexpr WirePopup::Layout kSecond{.coilPicture = "cv_popup_wire_tool_2.png",
 }  // namespace
 
 WirePopup::WirePopup(CarKit& kit, Outcome outcome)
-    : CarPopup(kit, std::move(outcome), {.holdsOverlayUntilGone = true}),
-      first_(addLead(kFirst)),
-      second_(addLead(kSecond)) {
+    : CarPopup(kit, std::move(outcome)), first_(addLead(kFirst)), second_(addLead(kSecond)) {
+  create_wire_popup();
+  run(sequence(growPopup(), offer(first_)));
+}
+
+void WirePopup::create_wire_popup() {
   addSprite(pieces(), "cv_popup_wire.png", {.at = kBoard, .z = -2});
   first_.coil.setFlippedX(true);
-  addCloseButton({605, 891});
-  run(sequence(openingSound(), grow(), offer(first_)));
+  addCloseButton({605, 891}, [this] { close_wire_popup(); });
+}
+
+void WirePopup::close_wire_popup() {
+  kit().level.lock().restart(1);
+  shrinkAway(OverlayFreed::OnceGone);
 }
 
 WirePopup::Lead WirePopup::addLead(const Layout& layout) {
@@ -111,7 +118,8 @@ void WirePopup::succeed() {
   playSound("GOOD_JOB.mp3");
   playSound("PARTICLE1.mp3");
   records().isPlayAreaPopupOpen = false;
-  closeRepaired();
+  markRepaired();
+  close_wire_popup();
 }
 
 }  // namespace velmaris

@@ -22,6 +22,8 @@ class WirePopup final : public CarPopup {
     Particles& spark;
   };
 
+  void create_wire_popup();
+  void close_wire_popup();
   Lead addLead(const Layout& layout);
   void pressPiece(const Touch& touch, Vec2 point) override;
   Action offer(Lead& lead);

@@ -46,8 +46,7 @@ FlowerPopup::FlowerPopup(Level& level, RewardedUnlock& unlock, const VenueLayout
     : level_(level),
       unlock_(unlock),
       venue_(venue),
-      dimmer_(addSprite(level, "bv_black.png",
-                        {.at = kWindowCentre, .z = 20, .scale = 1.5F, .opacity = 0})),
+      dimmer_(level),
       popup_(addLayer(level, {.z = 50, .scale = 0})),
       arrows_(addArrows(popup_)),
       close_(addSprite(popup_, "cv_close_btn.png", {.at = {633, 933}, .z = 1})),
@@ -63,7 +62,7 @@ void FlowerPopup::crate_flower_popup() {
   addSprite(popup_, "decor_popup.png", {.at = {384, 532}});
   addSprite(popup_, "decor_popup_sub_panel.png", {.at = {386, 341}});
   for (const auto& [number, tab, preview] : kCategories) {
-    Category& category = categories_[number];
+    FlowerCategory& category = categories_[number];
     category.tab = &addSprite(popup_, numbered("decor_popup_tool_%d.png", number), {.at = tab});
     category.preview = &popup_.add<Sprite>({.at = preview, .hidden = true});
     for (int variant = 1; variant <= kVariants; ++variant) {
@@ -84,22 +83,22 @@ void FlowerPopup::openFrom(Sprite& tool) {
 }
 
 void FlowerPopup::open_flower_popup() {
-  dimmer_.run(fadeTo(0.5F, kOpaque));
-  popup_.run(together(sound("pop up Window open.mp3"), scaleTo(0.5F, 1)));
+  dimmer_.darken();
+  popup_.run(growPopup());
 }
 
 void FlowerPopup::close_flower_popup() {
-  dimmer_.run(fadeTo(0.5F, 0));
-  popup_.run(
-      sequence(sound("pop up Window close.mp3"), easeOut(0.5F, scaleTo(0.5F, 0)), call([this] {
-                 open_ = records().isPlayAreaPopupOpen = false;
-                 if (areAllChosen()) placeFlowers();
-               })));
+  const auto shrunk = [this] {
+    open_ = records().isPlayAreaPopupOpen = false;
+    if (areAllChosen()) placeFlowers();
+  };
+  dimmer_.clear();
+  popup_.run(sequence(shrinkPopup(), call(shrunk)));
 }
 
 void FlowerPopup::serve(const Touch& touch) {
   if (close_.isUnder(touch)) return pressClose();
-  if (arrows_.turn(touch)) return ShowSideItems();
+  if (arrows_.turn(touch)) return SideNextPrev();
   for (const auto& [number, category] : categories_) {
     if (number != current_ && category.tab->isUnder(touch)) return selectCategory(number);
   }
@@ -121,25 +120,32 @@ void FlowerPopup::selectCategory(int number) {
   current_ = number;
   for (const auto& [other, category] : categories_) category.tab->stopActions();
   categories_.at(current_).tab->run(bounceAndWobble(0.15F));
-  arrows_.setPage(0);
-  ShowSideItems();
+  HideSideItems();
 }
 
-void FlowerPopup::ShowSideItems() {
+void FlowerPopup::HideSideItems() {
+  arrows_.setPage(0);
+  SideNextPrev();
+}
+
+void FlowerPopup::SideNextPrev() {
   level_.lock().hold(kPagingLock);
   for (const auto& [number, category] : categories_) {
-    for (const auto& [variant, thumbnail] : category.items) {
-      thumbnail->setScale(0);
-      if (number == current_ && pageOf(variant) == arrows_.page()) {
-        thumbnail->run(popIn(0.1F * static_cast<float>(placeOf(variant) + 1)));
-      }
-    }
+    for (const Item& item : category.items) item.thumbnail->setScale(0);
+  }
+  ShowSideItems(categories_.at(current_).items);
+}
+
+void FlowerPopup::ShowSideItems(const std::vector<Item>& items) const {
+  for (const auto& [variant, thumbnail] : items) {
+    if (pageOf(variant) != arrows_.page()) continue;
+    thumbnail->run(popIn(0.1F * static_cast<float>(placeOf(variant) + 1)));
   }
 }
 
 void FlowerPopup::pick(const Item& item) {
   if (unlock_.intercept(*item.thumbnail)) return;
-  const Category& category = categories_.at(current_);
+  const FlowerCategory& category = categories_.at(current_);
   for (const Item& other : category.items) other.thumbnail->stopActions();
   item.thumbnail->run(bounceAndWobble(0.15F));
   records().which_flower[current_] = item.variant;

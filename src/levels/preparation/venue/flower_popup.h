@@ -5,6 +5,7 @@
 
 #include "engine/particles.h"
 #include "levels/common/level.h"
+#include "levels/common/popup_motion.h"
 #include "levels/common/rewarded_unlock.h"
 #include "levels/common/thumbnail_pages.h"
 #include "levels/common/venue_layout.h"
@@ -29,7 +30,7 @@ class FlowerPopup : Pinned {
     int variant;
     Sprite* thumbnail;
   };
-  struct Category {
+  struct FlowerCategory {
     Sprite* tab = nullptr;
     Sprite* preview = nullptr;  // shown from the category's first pick in this visit
     std::vector<Item> items;
@@ -40,7 +41,9 @@ class FlowerPopup : Pinned {
   void close_flower_popup();
   void pressClose();
   void selectCategory(int number);
-  void ShowSideItems();
+  void HideSideItems();
+  void SideNextPrev();
+  void ShowSideItems(const std::vector<Item>& items) const;
   void pick(const Item& item);
   [[nodiscard]] bool areAllChosen() const;
   void placeFlowers();
@@ -48,13 +51,13 @@ class FlowerPopup : Pinned {
   Level& level_;
   RewardedUnlock& unlock_;
   const VenueLayout& venue_;
-  Sprite& dimmer_;
+  PopupDimmer dimmer_;
   Layer& popup_;
   PageArrows arrows_;
   Sprite& close_;
   Particles& pickSparkle_;
   std::vector<Particles*> standSparkles_;
-  std::map<int, Category> categories_;
+  std::map<int, FlowerCategory> categories_;
   int current_ = 1;
   bool open_ = false;
   bool placed_ = false;

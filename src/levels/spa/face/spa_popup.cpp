@@ -1,19 +1,19 @@
 #include "levels/spa/face/spa_popup.h"
 
 #include "app/state/records.h"
+#include "levels/common/popup_motion.h"
 #include "shell/feedback.h"
 
 namespace velmaris {
 namespace {
-Action zoomTo(float scale) { return easeOut(0.4F, scaleTo(0.5F, scale)); }
+constexpr float kEaseRate = 0.4F;
 }  // namespace
 
 SpaPopup::SpaPopup(SpaKit& kit, const Placement& closeButton)
     : kit_(kit), closeButton_(addSprite(*this, "ClosePopupButton.png", closeButton)) {
   kit.popup = this;
   records().isPlayAreaPopupOpen = true;
-  playSound("pop up Window open.mp3");
-  run(zoomTo(1));
+  run(growPopup(kEaseRate));
 }
 
 bool SpaPopup::pressesClose(const Touch& touch) const {
@@ -28,8 +28,7 @@ void SpaPopup::close() {
   kit_.popup = nullptr;
   records().isPlayAreaPopupOpen = false;
   kit_.level.lock().restart(1);
-  run(sequence(delay(kWaitBeforeShrinking), sound("pop up Window close.mp3"), zoomTo(0),
-               removeSelf()));
+  run(sequence(delay(kWaitBeforeShrinking), shrinkPopup(kEaseRate), removeSelf()));
 }
 
 }  // namespace velmaris
