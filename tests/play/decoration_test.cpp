@@ -1,5 +1,6 @@
 #include "app/state/records.h"
 #include "bridge/native_bridge.h"
+#include "engine/text.h"
 #include "play/play_test.h"
 #include "player/snapshot.h"
 #include "player/walkthroughs/venue.h"
@@ -140,6 +141,26 @@ TEST_F(Decoration, ASecondVisitKeepsOnlyTheFlowersAndIgnoresTheStoredChoice) {
   EXPECT_TRUE(player.sees("decor_use_gate_1.png"));
   EXPECT_EQ(player.praises(), 0);
   walkthrough.finish(player);
+  EXPECT_EQ(records().LevelRateCount, 2);
+}
+
+// A stored choice ignores taps, so each list needs a second free item.
+TEST_F(DecorationWithAds, CanBeFinishedTwiceWithoutAVideo) {
+  for (const auto& [item, flower] : {std::pair{1, 1}, std::pair{2, 3}}) {
+    walkthrough.playStage(player, "leaves");
+    for (const auto& [tool, list] : {std::pair{kGates, "decor_gate_panel_%d.png"},
+                                     std::pair{kCarpets, "decor_carpet_panel_%d.png"},
+                                     std::pair{kPillars, "decor_pilar_panel_%d.png"}}) {
+      press(player, tool);
+      choose(player, numbered(list, item));
+      press(player, kDone);
+    }
+    press(player, kFlowers);
+    for (const int category : {1, 2, 3}) chooseFlower(player, category, flower);
+    walkthrough.playStage(player, "decorated");
+    EXPECT_EQ(player.heard("button_touch123k.mp3"), 0) << "no video was asked for";
+    visit();
+  }
   EXPECT_EQ(records().LevelRateCount, 2);
 }
 

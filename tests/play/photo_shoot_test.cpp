@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "app/state/records.h"
 #include "play/play_test.h"
 #include "player/snapshot.h"
@@ -60,6 +62,21 @@ TEST(PhotoShoot, SavesTheSceneWithoutItsButtonsAndNeverEnds) {
     EXPECT_THAT(player.lines("event"), ElementsAre("event PhotoShootStart"));
     EXPECT_THAT(player.lines("missing"), IsEmpty());
   }
+}
+
+TEST(PhotoShoot, APhotoThatCannotBeWrittenIsReportedAndKeptFromTheGallery) {
+  Player player;
+  player.enterLevel(10);
+  const std::filesystem::path photo = player.game().dataFolder() / "BoyGirlWeddingPhoto.png";
+  std::filesystem::create_directories(photo / "in the way");
+  photoShootWalkthrough().play(player);
+  EXPECT_THAT(player.lines("message"), SizeIs(1));
+  EXPECT_EQ(player.count(kGalleryRequest), 0);
+
+  std::filesystem::remove_all(photo);
+  photoShootWalkthrough().play(player);
+  EXPECT_THAT(player.lines("message"), SizeIs(1));
+  EXPECT_EQ(player.count(kGalleryRequest), 1);
 }
 
 TEST(PhotoShoot, SurvivesToddlers) { expectToSurviveToddlers(10, photoShootWalkthrough()); }
