@@ -8,6 +8,7 @@ from kit.svg import blurred, both_sides, circle, clipped, ellipse, line, linear,
 from scenes.bride.gems import EMERALD, RUBY, bead, dangle
 from scenes.bride.room import lantern
 from scenes.shell.festive import cloud
+from scenes.venue.garden import bush, palace
 
 from . import turbans
 from .body import AXIS
@@ -26,24 +27,15 @@ def wall():
     return paper + rect(-430, 660, 860, 150, "#6488ba") + rect(-430, 650, 860, 14, STONE, STONE_LINE, 2)
 
 
-def pavilion(colour):
-    """A domed tower that stands on the origin."""
-    dome = path("M-30-110C-44-140-12-152 0-172C12-152 44-140 30-110Z", colour) + line("M0-172V-186", colour, 3)
-    windows = "".join(path(f"M{x - 6}-70V-90Q{x}-102 {x + 6}-90V-70Z", "#fff0cf") for x in (-18, 0, 18))
-    return dome + rect(-40, -112, 80, 7, colour) + rect(-31, -108, 62, 108, colour) + windows
-
-
 def view():
-    sky = rect(-220, 0, 440, FLOOR, linear("#8fd0ea", (0.45, "#d9f0ee"), (0.72, "#ffe6bf")))
-    clouds = place(cloud(), -130, 300, 0.8) + place(cloud(), 150, 380, 0.7) + place(cloud(0.5), 110, 190, 0.5)
-    far = both_sides(place(pavilion("#ecc6c0"), 100, 640, 0.8)) + rect(-220, 600, 440, 60, "#ecc6c0")
-    near = both_sides(place(pavilion("#dfa9a6"), 160, 670, 1.1))
-    trees = along("M-220 680H220", circle(0, 0, 36, "#8fc7a0") + circle(20, 16, 28, "#74b58e"), 55)
+    sky = rect(-220, 0, 440, FLOOR, linear("#7cc6e8", (0.45, "#bfe6ee"), (0.72, "#ffe6bf")))
+    clouds = place(cloud(), -150, 240, 0.6) + place(cloud(), 170, 400, 0.55) + place(cloud(0.5), 130, 180, 0.5)
+    roofs = both_sides(place(palace(), 160, 216))
+    treetops = both_sides(place(bush(70, 44, "#8fcca0", seed=3), 60, 690) + place(bush(64, 44, "#74b58e"), 160, 684))
     baluster = path("M-7 0C-2 20-20 56-9 80L-11 100H11L9 80C20 56 2 20 7 0Z", tube(STONE), STONE_LINE, 1.5)
-    balcony = rect(-220, 700, 440, 110, "#74b58e") + along("M-200 704H200", baluster, 36)
-    return clipped(
-        sky + clouds + far + near + trees + balcony + rect(-220, 688, 440, 18, STONE, STONE_LINE, 2), OPENING
-    )
+    rails = "".join(rect(-220, y, 440, 18, STONE, STONE_LINE, 2) for y in (688, 794))
+    balcony = along("M-200 700H200", baluster, 36) + rails
+    return clipped(sky + clouds + roofs + rect(-220, 680, 440, 130, "#5f9f7c") + treetops + balcony, OPENING)
 
 
 def archway():
@@ -95,12 +87,16 @@ def cabinet():
 
 
 def dhol():
-    """The wedding drum, on its side."""
-    barrel = "M-48-34Q0-54 48-34V34Q0 54-48 34Z"
-    cords = line("M-48-30L48-20L-48-8L48 4L-48 16L48 28", IVORY, 2)
-    skins = both_sides(rect(43, -37, 10, 74, GOLD_TUBE, GOLD_LINE, 1.5, r=5))
-    tassels = along("M-30 6Q0 22 30 6", dangle(12, bead(4.5, RUBY)), 15, follow=False)
-    return shadowed(path(barrel, linear("#e59a62", "#b4572f", "#7d3820"), outline(WOOD), 2) + cords + skins + tassels)
+    """The wedding drum, on its side, with its sticks."""
+    barrel = "M-44-34Q0-54 44-36C62-30 62 30 44 36Q0 54-44 34Z"
+    cords = line("M-40-33L50-32L-34-20L55-12L-30 0L55 12L-34 20L50 32L-40 33", IVORY, 1.8)
+    wood = path(barrel, linear("#e59a62", "#c4473f", "#7d2828"), outline(WOOD), 2)
+    body = wood + clipped(line("M2-50Q22 0 2 50", GOLD_TRIM, 12) + cords, barrel)
+    skin = ellipse(-44, 0, 20, 37, volume("#fbeed2"), GOLD_TRIM, 6) + ellipse(-45, 0, 7, 13, "#b98a62")
+    tassels = along("M-14 24Q14 34 42 22", dangle(12, bead(4.5, RUBY)), 14, follow=False)
+    sticks = "M-56 62L30 54M-40 52L40 68"
+    shadow = blurred(ellipse(0, 44, 60, 10, "#2a0a20", opacity=0.3), 4)
+    return shadow + body + skin + tassels + line(sticks, outline(WOOD), 6) + line(sticks, STONE, 3.5)
 
 
 def picture():
@@ -108,6 +104,6 @@ def picture():
         "".join(along(f"M{x} 0Q{x + 55} 64 {x + 110} 0", place(marigold(), scale=0.4), 18) for x in (110, 220, 330))
     )
     hangings = both_sides(place(dangle(110, lantern()), 286) + place(garland(90, 0.4), 220))
-    furniture = both_sides(place(cabinet(), 290)) + place(dhol(), 286, 906, 0.9, -8)
+    furniture = both_sides(place(cabinet(), 290)) + place(dhol(), 284, 888, 0.85)
     room = wall() + view() + floor() + archway() + furniture + hangings + swags
     return backdrop("boydressup_bg", place(room, AXIS))
