@@ -67,9 +67,8 @@ def blush_brush():
 def mascara_wand():
     """The middle of its bristles is 86 above the origin."""
     widths = (4, 7, 9, 11, 12, 13, 13, 13, 12, 11, 9)
-    bristles = "".join(f"M{-half} {-118 + 6 * i}L0 {-114 + 6 * i}L{half} {-118 + 6 * i}" for i, half in enumerate(widths))
-    stem = line("M0-116V10", "#d9c8ee", 9) + line(bristles, "#d9c8ee", 6)
-    stem += line("M0-116V10", HAIR_LINE, 6) + line(bristles, HAIR_LINE, 3.2)
+    bristles = "".join(f"M{-half} {-118 + 6 * i}l{half} 4l{half}-4" for i, half in enumerate(widths))
+    stem = line("M0-116V10", HAIR_LINE, 6) + line(bristles, HAIR_LINE, 3.2)
     return stem + _barrel(10, 100, TEAL) + ferrule(2, 32, 16)
 
 

@@ -1,12 +1,12 @@
 """The bench where a lip colour is mixed: its bottles, bowl, jug and spoon."""
 
 from kit.colours import (
-    GOLD_LINE, GOLD_PAINT, GOLD_TRIM, GOLD_TUBE, IVORY, WHITE, ball, darker, lighter, mix, outline, tube,
+    GOLD_LINE, GOLD_PAINT, GOLD_TRIM, GOLD_TUBE, IVORY, WHITE, ball, darker, lighter, outline, tube,
 )
 from kit.curves import along, oval
 from kit.ornaments import gleam, pearls, petals, rosette, solid, sparkle
 from kit.picture import cut, on_screen, prop
-from kit.svg import blurred, circle, clipped, ellipse, faded, line, linear, path, place, radial, rect
+from kit.svg import blurred, circle, clipped, ellipse, line, linear, path, place, radial, rect
 
 from ..bride.shades import MIXED_LIPSTICKS
 from ..face_spa.kitchen import jug
@@ -81,7 +81,7 @@ def bowl_front():
 
 def _liquid(colour, depth, half, on_top=""):
     """What fills the bowl up to `depth` below its rim, where it is twice `half` wide."""
-    body = clipped(rect(-140, depth, 280, 160, linear(colour, darker(colour, 0.2))), INSIDE)
+    body = clipped(rect(-140, depth, 280, 160, linear(colour, darker(colour, 0.12))), INSIDE)
     surface = ellipse(0, depth, half, half / 5.4, lighter(colour, 0.28), darker(colour, 0.08), 1.5)
     return body + surface + on_top
 
@@ -93,15 +93,18 @@ def mixture(colour, stage):
         return _liquid(colour, 108, 88, gleam("M-50 105Q-20 98 10 100", 4))
     if stage == 2:
         ribbons = line("M-130 60C-60 110 30 50 130 76M-110 110C-40 140 30 90 110 112", colour, 17)
-        streaks = clipped(blurred(ribbons, 3), INSIDE) + line(swirl, colour, 6)
-        return _liquid(mix(colour, WHITE, 0.45), 18, 127, streaks)
+        streaks = clipped(blurred(ribbons, 1.5), INSIDE) + line(swirl, colour, 6)
+        return _liquid(lighter(colour, 0.7), 18, 127, streaks + _liquid(colour, 122, 72))
     glints = "".join(place(sparkle(r), x, y) for x, y, r in ((52, 88, 11), (-34, 104, 7), (84, 70, 6), (10, 126, 5)))
     return _liquid(colour, 18, 127, line(swirl, lighter(colour, 0.6), 4) + glints)
 
 
 def water():
+    """Clear towards the bottom, where blue would muddy the dye."""
     bubbles = "".join(circle(x, y, r, "none", WHITE, 2) for x, y, r in ((50, 74, 6), (66, 92, 3.5), (-40, 84, 4.5)))
-    return faded(_liquid("#6cc8f5", 18, 127), 0.55) + bubbles
+    body = rect(-140, 18, 280, 110, linear((0, "#58bdf2", 0.85), (0.5, "#a8e2ff", 0.6), (1, WHITE, 0)))
+    surface = ellipse(0, 18, 127, 23.5, "#a8e2ff", WHITE, 2, opacity=0.8)
+    return clipped(body, INSIDE) + surface + bubbles
 
 
 def spoon():

@@ -7,7 +7,9 @@ from kit.colours import (
 from kit.curves import along, oval, rounded_box
 from kit.ornaments import buti, gleam, inner_shade, pearl, pearls, rosette, solid, sparkle
 from kit.picture import prop
-from kit.svg import both_sides, circle, clipped, ellipse, line, path, pattern, place, radial, rect
+from kit.svg import (
+    both_sides, circle, clipped, define, ellipse, group, line, path, pattern, place, radial, rect, tag,
+)
 
 from ..bride.blooms import rose
 from ..bride.cosmetics import LASHES, lashes
@@ -25,6 +27,17 @@ from .cosmetics import (
 from .mixing import bottle, stopper
 
 CREAM_CARD = "#ffe2b8"
+
+
+def edged(drawing):
+    """A pale edge and a shadow keep a tool clear of the hair and embroidery behind it."""
+    steps = (
+        tag("feGaussianBlur", stdDeviation=1.6, **{"in": "SourceAlpha"})
+        + tag("feColorMatrix", values="0 0 0 0 1 0 0 0 0 .95 0 0 0 0 .85 0 0 0 9 -.5")
+        + tag("feMerge", tag("feMergeNode") + tag("feMergeNode", **{"in": "SourceGraphic"}))
+    )
+    key = define("filter", steps, x="-20%", y="-20%", width="140%", height="140%")
+    return lifted(group(drawing, filter=f"url(#{key})"))
 
 
 def kiss(colour):
@@ -54,12 +67,12 @@ def comb():
 
 
 def hair_things():
-    return place(hairbrush(), -34, -2, 0.92, -32) + place(comb(), 36, 22, 0.95, -14) + place(rose(PINK), 62, -34, 0.7)
+    return place(comb(), 40, 8, 0.95, -10) + place(hairbrush(), -62, 0, 0.88, -14)
 
 
 def lens_case():
     def well(colour, lens):
-        cup = circle(0, 5, 43, darker(colour), outline(colour), 2.5) + circle(0, 0, 43, volume(colour), outline(colour), 2.5)
+        cup = circle(0, 5, 43, darker(colour), outline(colour), 2.5) + solid(oval(0, 0, 43, 43), colour, width=2.5)
         water = circle(0, 0, 33, radial(WHITE, "#d5f1fb"), GOLD_TRIM, 3)
         return cup + pearls(oval(0, 0, 38.5, 38.5), 2) + water + place(iris(lens), scale=0.72)
 
@@ -87,7 +100,8 @@ def cotton_pad():
 
 
 def palette():
-    lid = solid(rounded_box(-84, -78, 168, 76, 14), TEAL) + place(looking_glass(rounded_box(-72, -28, 144, 56, 9)), 0, -40)
+    lid = solid(rounded_box(-84, -78, 168, 76, 14), TEAL)
+    lid += place(looking_glass(rounded_box(-72, -28, 144, 56, 9)), 0, -40)
     tray = "M-84-4H84L98 58Q100 68 88 68H-88Q-100 68-98 58Z"
     pans = "".join(
         place(pan(colour, 13.5), (i % 5 - 2) * (32.5 + 3 * (i // 5)), 16 + 31 * (i // 5), (1, 0.92))
@@ -101,7 +115,8 @@ def lash_set():
     box = rounded_box(-62, -40, 124, 80, 16)
     one = clipped(lashes(LASHES[2]), "M30 340H230V450H100L30 480Z")
     tray = path(box, radial(WHITE, "#ffd3dc", r=0.7), GOLD_PAINT, 5) + place(place(one, -122, -424), 0, 2, 0.7)
-    return place(mascara_wand(), 70, -2, 0.68, 12) + place(mascara_tube(), 34, 18, 0.95) + place(tray, -42, 38, 0.95, -6)
+    mascara = place(mascara_wand(), 72, -2, 0.68, 12) + place(mascara_tube(), 34, 18, 0.95)
+    return mascara + place(tray, -42, 38, 0.95, -6)
 
 
 def lip_mixing():
@@ -113,16 +128,16 @@ def lip_mixing():
 
 
 def lipstick_fan():
-    return "".join(
-        place(lipstick(LIPSTICKS[i], case), x, y, size, turn)
-        for i, case, x, y, size, turn in ((3, AQUA, -42, 12, 0.72, -12), (2, PINK, 42, 12, 0.72, 12), (1, None, 0, 2, 0.86, 0))
+    return (
+        place(lipstick(LIPSTICKS[3], AQUA), -42, 12, 0.72, -12) + place(lipstick(LIPSTICKS[2], PINK), 42, 12, 0.72, 12)
+        + place(lipstick(LIPSTICKS[1]), 0, 2, 0.86)
     )
 
 
 def necklace_stand():
     d = "M-27-72Q0-80 27-72C26-44 36-34 78-24C84 20 46 46 30 62H-30C-46 46-84 20-78-24C-36-34-26-44-27-72Z"
     bust = solid(d, "#1a9aa0") + inner_shade(d, "#06424e", 9) + ellipse(0, -72, 27, 6, GOLD_PAINT, GOLD_LINE, 2)
-    jewel = place(place(NECKLACES[0](), 0, -790), 0, -16, 0.5)
+    jewel = place(place(NECKLACES[0](), 0, -790), 0, -14, 0.62)
     return rect(-48, 58, 96, 15, GOLD_TUBE, GOLD_LINE, 2, r=7) + bust + jewel
 
 
@@ -136,38 +151,38 @@ def crown_cushion():
     d = "M-104 18Q0-2 104 18Q96 38 108 58Q0 78-108 58Q-96 38-104 18Z"
     tassel = path("M108 56L116 76H102Z", GOLD_PAINT, GOLD_LINE, 1.5) + circle(108, 57, 5, GOLD_PAINT, GOLD_LINE, 1.5)
     cushion = solid(d, CRIMSON) + path(d, buti(scale=0.55)) + inner_shade(d, "#4d0722", 8) + line(d, GOLD_TRIM, 3.5)
-    return both_sides(tassel) + cushion + place(place(CROWNS[2](), 0, -206), 0, -8, 0.46)
+    return both_sides(tassel) + cushion + place(place(CROWNS[2](), 0, -206), 0, 2, 0.44)
 
 
 def strip_tools():
     blusher = place(blush_compact(BLUSHES[0]), -28, 0, 1.28) + place(blush_brush(), 58, 2, 0.92, 16)
     for name, drawing, size in (
-        ("makeup_downpanel_tool1", hair_things(), (210, 170)),
+        ("makeup_downpanel_tool1", hair_things(), (224, 172)),
         ("makeup_downpanel_tool2", lens_case(), (200, 112)),
-        ("makeup_removerbottle", remover(), (88, 166)),
-        ("makeup_eraser", cotton_pad(), (110, 114)),
-        ("makeup_eyeshdow_panel_1", palette(), (210, 170)),
+        ("makeup_removerbottle", remover(), (92, 170)),
+        ("makeup_eraser", cotton_pad(), (114, 118)),
+        ("makeup_eyeshdow_panel_1", palette(), (214, 174)),
         ("makeup_eyeshdow_panel_2", place(shadow_brush(), 44, -6, 0.68, 22), (170, 160)),
-        ("makeup_eyelash_panel_1", lash_set(), (220, 180)),
+        ("makeup_eyelash_panel_1", lash_set(), (228, 184)),
         ("makeup_panel_blush", blusher, (230, 180)),
-        ("makeup_panel_lips_mini", lip_mixing(), (160, 164)),
-        ("makeup_panellips", lipstick_fan(), (150, 184)),
-        ("makeup_necklacepanel", necklace_stand(), (170, 166)),
-        ("makeup_earingpanel", earring_stand(), (164, 160)),
-        ("makeup_crownpanel", crown_cushion(), (244, 172)),
+        ("makeup_panel_lips_mini", lip_mixing(), (168, 168)),
+        ("makeup_panellips", lipstick_fan(), (150, 188)),
+        ("makeup_necklacepanel", necklace_stand(), (176, 168)),
+        ("makeup_earingpanel", earring_stand(), (172, 164)),
+        ("makeup_crownpanel", place(crown_cushion(), 0, 6, 0.88), (224, 166)),
     ):
-        yield prop(name, lifted(drawing), size)
+        yield prop(name, edged(drawing), size)
 
 
 def carried_tools():
     """Each leans so that its working end lies where the game paints or rubs."""
-    yield prop("makeup_eyeshdow_panel_use", lifted(place(shadow_brush(), turn=-30)), (130, 206))
-    yield prop("makeup_eyelash_panel_use", lifted(place(mascara_wand(), turn=-10)), (84, 250))
-    yield prop("makeup_eraser_use", lifted(place(cotton_pad(), 0, -18)), (110, 140))
+    yield prop("makeup_eyeshdow_panel_use", edged(place(shadow_brush(), turn=-30)), (132, 212))
+    yield prop("makeup_eyelash_panel_use", edged(place(mascara_wand(), turn=-10)), (84, 250))
+    yield prop("makeup_eraser_use", edged(place(cotton_pad(), 0, -18)), (114, 144))
     for n, colour in enumerate(LIPSTICKS, 1):
-        yield prop(f"makeup_lipsh_move_{n}", lifted(lipstick(colour)), (84, 206))
+        yield prop(f"makeup_lipsh_move_{n}", edged(lipstick(colour)), (84, 212))
     for n, colour in enumerate(MIXED_LIPSTICKS, 1):
-        yield prop(f"makeup_lippopup_movetool_{n}", lifted(lipstick(colour, "#f7e7cf")), (84, 206))
+        yield prop(f"makeup_lippopup_movetool_{n}", edged(lipstick(colour, AQUA)), (84, 212))
 
 
 def colour_cards():
