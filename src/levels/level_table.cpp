@@ -9,19 +9,14 @@
 #include "levels/spa/spa_view.h"
 #include "levels/styling/boy_dress_up.h"
 #include "levels/styling/dressup_view.h"
+#include "levels/styling/makeup_view.h"
 
 namespace velmaris {
 
 const std::array<LevelFactory, kLevelCount> kLevelFactories{
-    BackMassageView::createScene,
-    SpaView::createScene,
-    LegSpaView::createScene,
-    HandSpaView::createScene,
-    sceneOf<Layer>,  // 5
-    BoyDressUp::createScene,
-    Dressup_View::createScene,
-    Car_Cleaning_View::createScene,
-    Decoration_view::createScene,
+    BackMassageView::createScene, SpaView::createScene,           LegSpaView::createScene,
+    HandSpaView::createScene,     MakeupView::createScene,        BoyDressUp::createScene,
+    Dressup_View::createScene,    Car_Cleaning_View::createScene, Decoration_view::createScene,
     PhotoShoot::createScene,
 };
 

@@ -8,9 +8,6 @@
 #include "bridge/tolbrisk.h"
 
 namespace velmaris {
-namespace {
-constexpr float kHighestDrag = 950;
-}  // namespace
 
 Level::Level(const Setup& setup)
     : screenName_(setup.screenName), overlay_(add<SettingPanel>({.z = setup.overlayZ})) {

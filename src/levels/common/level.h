@@ -21,6 +21,8 @@ class Level : public Layer {
     float introLock = 0;
   };
 
+  static constexpr float kHighestDrag = 950;
+
   ~Level() override;
 
   [[nodiscard]] SettingPanel& overlay() const { return overlay_; }
