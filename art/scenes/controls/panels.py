@@ -29,5 +29,6 @@ def pictures():
     yield prop("SV_BottomPanel", tool_shelf(), (772, 198))
     for name, opacity in DIMMERS:
         yield sheet(name, NIGHT, (WIDTH, HEIGHT), opacity)
-    yield sheet("DDBlack_Part", "#000000", (900, 300))
+    # The band starts 4 below the window's top edge; left clear, those rows draw no line across every screen.
+    yield prop("DDBlack_Part", rect(-450, -150, 900, 296, "#000000"), (900, 300))
     yield prop("whitedot", circle(0, 0, 25, radial((0.7, WHITE, 1), (1, WHITE, 0))), (50, 50))
