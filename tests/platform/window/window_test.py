@@ -28,7 +28,7 @@ MARKED = {
     "leave": "exit_yes.png",
 }
 COLOURS = {name: (1, 250, 3 + 10 * index) for index, name in enumerate(MARKED)}
-COLOURS["message's button"] = (105, 102, 99)  # as SDL paints it
+COLOURS["message's button"] = (105, 102, 99)  # as SDL paints it; its box needs a font of xfonts-base
 
 
 class WindowTest(unittest.TestCase):
