@@ -7,7 +7,7 @@ BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config python3 librsvg2-bin fontconfig fonts-lobster
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libpugixml-dev libfmt-dev libcli11-dev default-jdk-headless
-  libgl1 libegl1 libgl1-mesa-dri
+  libgl1 libegl1 libgl1-mesa-dri xfonts-base
 )
 TEST_PACKAGES=(libgtest-dev libgmock-dev clang-format xvfb xauth xdotool)
 
