@@ -1,6 +1,5 @@
 #include "engine/storage.h"
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "full_disk.h"
 #include "matchers.h"
 #include "replay/temporary_folder.h"
 
@@ -24,24 +24,6 @@ class Storing : public testing::Test {
 
   TemporaryFolder folder;
   std::filesystem::path path = folder.path();
-};
-
-// While it lives, no file can grow past a few bytes.
-class FullDisk {
- public:
-  FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit tiny{8, before_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &tiny);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, handler_);
-  }
-
- private:
-  rlimit before_{};
-  void (*handler_)(int);
 };
 
 TEST_F(Storing, TypedValuesSurviveAFlush) {

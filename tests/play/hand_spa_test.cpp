@@ -1,9 +1,12 @@
 #include <array>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "app/state/records.h"
 #include "bridge/native_bridge.h"
 #include "engine/storage.h"
+#include "full_disk.h"
 #include "play/play_test.h"
 #include "player/snapshot.h"
 
@@ -36,6 +39,11 @@ class HandSpa : public testing::Test {
     tapAndWait("btn_camera.png", 1.1);
   }
   std::filesystem::path photo() { return player.game().dataFolder() / "handspa.png"; }
+  std::string photoBytes() {
+    std::ostringstream bytes;
+    bytes << std::ifstream(photo(), std::ios::binary).rdbuf();
+    return bytes.str();
+  }
 
   Player player;
   const Walkthrough walkthrough = handSpaWalkthrough();
@@ -190,15 +198,25 @@ TEST_F(HandSpa, ThePhotoShowsThePaintedNailsAndNoButtons) {
   }
 }
 
-TEST_F(HandSpa, AFailedSaveIsToldAndTheLevelGoesOn) {
-  std::filesystem::create_directories(photo() / "in the way");
+TEST_F(HandSpa, AFailedSaveIsToldAndKeepsTheEarlierPhotoAndTheLevelGoesOn) {
   takePhoto();
+  const std::string earlier = photoBytes();
+  ASSERT_FALSE(earlier.empty());
+  tapAndWait(kDone, 2.1);
+  walkthrough.playStage(player, "soap");
+  {
+    const FullDisk full;
+    takePhoto();
+  }
   EXPECT_THAT(player.lines("message"),
               ElementsAre("message Image Save The picture could not be saved."));
   EXPECT_EQ(player.count("java SaveImageToGallery /handspa.png"), 0);
+  EXPECT_TRUE(photoBytes() == earlier);
+
   tapAndWait(kDone, 2.1);
-  walkthrough.playStage(player, "soap");
-  EXPECT_FALSE(player.sees("Hv_HandDust.png"));
+  takePhoto();
+  EXPECT_EQ(player.count("java SaveImageToGallery /handspa.png"), 1);
+  EXPECT_TRUE(photoBytes() != earlier) << "the next save replaces it";
 }
 
 }  // namespace
