@@ -29,8 +29,8 @@ constexpr Vec2 kBetweenNails{384, 412};
 
 HandSpaView::HandSpaView()
     : Level({.screenName = "HandSpaView", .background = "Hv_Background1.png", .overlayZ = 0}),
-      tools_(*this, kToolPanel),
-      wash_(*this, kWash, {carried_, probe_, sound_}),
+      panel_(*this, kToolPanel),
+      wash_(*this, kWash, tools_),
       water_(addSprite(*this, "Hv_WaterInBowl.png", {.at = {405.499F, -1523}})),
       polishes_(*this, {.chosen = [this](int colour) { SetNail(colour); },
                         .closed =
@@ -49,7 +49,7 @@ Sprite& HandSpaView::createPillowAndBowl() {
 
 void HandSpaView::CreatePanel() {
   const auto addSlot = [this](int picture, int page, Vec2 position) {
-    return &tools_.addTool(numbered("Hv_PanelTool%d.png", picture), page, position);
+    return &panel_.addTool(numbered("Hv_PanelTool%d.png", picture), page, position);
   };
   slots_[Step::Soap] = addSlot(1, 1, {179.999F, 118});  // the dish
   soapBar_ = addSlot(2, 1, {174.499F, 164});
@@ -68,7 +68,7 @@ bool HandSpaView::onTouchesBegan(const Touch& touch) {
   } else if (camera_.isPreviewOpen()) {
     camera_.servePreview(touch);
   } else if (!records().isPlayAreaPopupOpen && !camera_.serveButton(touch)) {
-    tools_.turnPage(touch);
+    panel_.turnPage(touch);
     Sprite& slot = *slots_.at(step_);
     if (slot.isVisible() && slot.isUnder(touch)) useTool(slot, pointOf(touch));
   }
@@ -110,7 +110,7 @@ void HandSpaView::useTool(Sprite& slot, Vec2 point) {
     case Step::Soak:
       return soak();
     case Step::Polish:
-      lock().hold(2);
+      lock().hold(HandPolishPanel::kSecondsToOpen);
       playSound("TapButton63.mp3");
       slot.run(PressBounce());
       return polishes_.open();

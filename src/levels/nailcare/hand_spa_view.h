@@ -42,18 +42,19 @@ class HandSpaView final : public Level {
   CarriedTool carried_{*this, 1};
   ToolProbe probe_{*this, "Sv_Bubble.png", 2};
   ToolSound sound_{*this};
+  Wash::Tools tools_{carried_, probe_, sound_};
 
   // From here on in the order of drawing.
   Sprite& bowl_ = createPillowAndBowl();
   Hands hands_{*this};
-  ToolPanel tools_;
+  ToolPanel panel_;
   Wash wash_;
-  HandCutter cutter_{*this, carried_, probe_, sound_, [this] { finishCutting(); }};
+  HandCutter cutter_{*this, tools_, [this] { finishCutting(); }};
   Sprite& water_;
   HandPolishPanel polishes_;
   ClockTimer clock_{*this, {773, -127}};
   RewardBurst reward_{*this, {.at = kWindowCentre, .z = 100}};
-  NailCamera camera_{*this, "handspa.png", {&tools_.node(), &polishes_.node()}};
+  NailCamera camera_{*this, "handspa.png", {&panel_.node(), &polishes_.node()}};
 
   std::map<Step, Sprite*> slots_;
   Sprite* soapBar_ = nullptr;

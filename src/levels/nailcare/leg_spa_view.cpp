@@ -82,8 +82,11 @@ void LegSpaView::useTool(Sprite& slot, Vec2 point) {
       return soak_.start();
     case Step::Cut:
       return cutter_.pick(slot, point);
-    default:
+    case Step::Polish:
+    case Step::Ready:
       return colours_.open();
+    case Step::Finished:
+      return;
   }
 }
 

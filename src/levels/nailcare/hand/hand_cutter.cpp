@@ -31,9 +31,8 @@ constexpr const char* kShut = "Hv_NailCutter2.png";
 
 }  // namespace
 
-HandCutter::HandCutter(Node& level, CarriedTool& carried, ToolProbe& probe, ToolSound& sound,
-                       std::function<void()> endStep)
-    : carried_(carried), probe_(probe), sound_(sound), endStep_(std::move(endStep)) {
+HandCutter::HandCutter(Node& level, const Wash::Tools& tools, std::function<void()> endStep)
+    : tools_(tools), endStep_(std::move(endStep)) {
   for (const Cut& cut : kCuts) {
     Sprite& hint = addSprite(level, "Hv_HintIndication.png", {.at = cut.hint, .hidden = true});
     hint.run(forever(jumpInPlace(0.5F, 10)));
@@ -42,22 +41,22 @@ HandCutter::HandCutter(Node& level, CarriedTool& carried, ToolProbe& probe, Tool
 }
 
 void HandCutter::pick(Node& slot, Vec2 point) const {
-  carried_.pick(kOpen, point, &slot);
-  carried_.sprite().setRotation(40);
+  tools_.carried.pick(kOpen, point, &slot);
+  tools_.carried.sprite().setRotation(40);
   for (const Tip& tip : tips_) tip.hint->setVisible(!tip.cut);
 }
 
 void HandCutter::move(Vec2 point) {
-  carried_.moveTo(point);
-  probe_.moveTo(point + kJaws);
+  tools_.carried.moveTo(point);
+  tools_.probe.moveTo(point + kJaws);
   for (std::size_t i = 0; i < tips_.size(); ++i) {
-    if (!tips_[i].cut && probe_.meets(*tips_[i].nail)) return NailCutterAction(i);
+    if (!tips_[i].cut && tools_.probe.meets(*tips_[i].nail)) return NailCutterAction(i);
   }
 }
 
 void HandCutter::release() const {
-  carried_.putBack();
-  probe_.park();
+  tools_.carried.putBack();
+  tools_.probe.park();
   for (const Tip& tip : tips_) tip.hint->hide();
 }
 
@@ -67,12 +66,12 @@ void HandCutter::NailCutterAction(std::size_t tip) {
   tips_[tip].nail->run(sequence(delay(kSecondsUntilGone - cut.secondsToFall),
                                 moveBy(cut.secondsToFall, {0, -400}), vanish()));
 
-  const Action snip = sequence(call([this] { sound_.play("Nail cutter.mp3"); }),
+  const Action snip = sequence(call([this] { tools_.sound.play("Nail cutter.mp3"); }),
                                repeat(3, animate(0.23F, {kShut, kOpen})));
-  carried_.letGo();
-  carried_.moveTo(cut.cutter);
-  carried_.sprite().run(sequence(snip, together(rotateBy(0.5F, 30), moveBy(0.5F, cut.swing)), snip,
-                                 call([this] { finishCut(); })));
+  tools_.carried.letGo();
+  tools_.carried.moveTo(cut.cutter);
+  tools_.carried.sprite().run(sequence(snip, together(rotateBy(0.5F, 30), moveBy(0.5F, cut.swing)),
+                                       snip, call([this] { finishCut(); })));
 }
 
 void HandCutter::finishCut() const {

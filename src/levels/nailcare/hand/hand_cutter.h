@@ -4,8 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "levels/common/carried_tool.h"
-#include "levels/common/tool_sound.h"
+#include "levels/common/wash.h"
 
 namespace velmaris {
 
@@ -13,8 +12,7 @@ namespace velmaris {
 // to the panel.
 class HandCutter : Pinned {
  public:
-  HandCutter(Node& level, CarriedTool& carried, ToolProbe& probe, ToolSound& sound,
-             std::function<void()> endStep);
+  HandCutter(Node& level, const Wash::Tools& tools, std::function<void()> endStep);
 
   void pick(Node& slot, Vec2 point) const;
   void move(Vec2 point);
@@ -30,9 +28,7 @@ class HandCutter : Pinned {
   void NailCutterAction(std::size_t tip);
   void finishCut() const;
 
-  CarriedTool& carried_;
-  ToolProbe& probe_;
-  ToolSound& sound_;
+  Wash::Tools tools_;
   std::function<void()> endStep_;
   std::vector<Tip> tips_;
 };

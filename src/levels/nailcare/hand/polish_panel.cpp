@@ -54,7 +54,9 @@ void HandPolishPanel::open() {
   cabinet_.run(easeOut(0.5F, scaleTo(0.4F, 1)));
   showPage(0);
   dimmer_.show();
-  for (Sprite* button : {&next_, &previous_, &done_}) button->run(sequence(delay(2), appear()));
+  for (Sprite* button : {&next_, &previous_, &done_}) {
+    button->run(sequence(delay(kSecondsToOpen), appear()));
+  }
 }
 
 void HandPolishPanel::serve(const Touch& touch) {

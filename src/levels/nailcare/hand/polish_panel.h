@@ -11,6 +11,9 @@ namespace velmaris {
 // The manicure's NailColorPanel: ten polishes on two pages. The level is modal while it is open.
 class HandPolishPanel : Pinned {
  public:
+  // Until its buttons show.
+  static constexpr float kSecondsToOpen = 2;
+
   struct Callbacks {
     std::function<void(int colour)> chosen;
     std::function<void()> closed;
