@@ -1,6 +1,6 @@
 #include "levels/nailcare/hand/polish_panel.h"
 
-#include <ranges>
+#include <span>
 
 #include "app/state/records.h"
 #include "engine/audio.h"
@@ -11,9 +11,9 @@
 namespace velmaris {
 namespace {
 
-constexpr int kColours = 10;
-constexpr int kFreeColours = 2;
-constexpr int kPerPage = 5;
+constexpr std::size_t kColours = 10;
+constexpr std::size_t kFreeColours = 2;
+constexpr std::size_t kPerPage = 5;
 constexpr Vec2 kFolded{1, 0};
 constexpr float kArrowScale = 0.9F;
 constexpr float kDoneScale = 0.7F;
@@ -39,8 +39,8 @@ HandPolishPanel::HandPolishPanel(Node& level, Callbacks callbacks)
   cabinet_.setAnchor({0.5F, 1});
   cabinet_.setScale(kFolded);
   previous_.setFlippedX(true);
-  for (int i = 0; i < kColours; ++i) {
-    Sprite& colour = addSprite(layer_, numbered("Hv_PanelItem%d.png", i + 1),
+  for (std::size_t i = 0; i < kColours; ++i) {
+    Sprite& colour = addSprite(layer_, numbered("Hv_PanelItem%d.png", static_cast<int>(i) + 1),
                                {.at = {185 + 95 * static_cast<float>(i % kPerPage), 830}});
     colour.setAnchor({0.5F, 0});
     if (i >= kFreeColours) unlock_.lock(colour, {"HandSpaViewKey%d"});
@@ -90,12 +90,12 @@ void HandPolishPanel::serveColours(const Touch& touch) {
 }
 
 // Page 0 or 1; its bottles rise one after another.
-void HandPolishPanel::showPage(int page) const {
+void HandPolishPanel::showPage(std::size_t page) const {
   setUsable(previous_, page == 1);
   setUsable(next_, page == 0);
   foldColours();
   float wait = 0;
-  for (Sprite* colour : colours_ | std::views::drop(page * kPerPage) | std::views::take(kPerPage)) {
+  for (Sprite* colour : std::span(colours_).subspan(page * kPerPage, kPerPage)) {
     wait += 0.25F;
     colour->run(sequence(delay(wait), scaleTo(0.5F, 1)));
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -29,7 +30,7 @@ class HandPolishPanel : Pinned {
  private:
   void serveButtons(const Touch& touch);
   void serveColours(const Touch& touch);
-  void showPage(int page) const;
+  void showPage(std::size_t page) const;
   void foldColours() const;
   void close() const;
 
