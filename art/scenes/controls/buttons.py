@@ -29,7 +29,7 @@ def paging_arrow():
     d = "M-19-29Q-21-37-12-33C3-26 16-13 24-3Q26 0 24 3C16 13 3 26-12 33Q-21 37-19 29Q-8 0-19-29Z"
     face = path(d, linear(lighter(GREEN, 0.4), darker(GREEN, 0.2)), darker(GREEN, 0.4), 1.5)
     beads = along("M-13-28C0-22 13-10 20 0C13 10 0 22-13 28", circle(0, 0, 1.5, IVORY), 7.5)
-    setting = shadowed(path(d, GOLD_PAINT, GOLD_LINE, 3), 1.5, 2)
+    setting = shadowed(path(d, GOLD_PAINT, darker(GOLD_LINE, 0.45), 3.6), 1.5, 2)
     return setting + beads + place(face + gleam("M-8-22Q4-15 12-4", 5), -2, 0, 0.68)
 
 

@@ -1,6 +1,6 @@
 """Bare nails, the four overgrown tips, and every design on every finger."""
 
-from kit.colours import SKIN_LINE, WHITE, darker, lighter, outline
+from kit.colours import IVORY, SKIN_LINE, WHITE, darker, lighter, outline
 from kit.picture import prop
 from kit.svg import clipped, ellipse, line, linear, mirrored, path, place
 
@@ -48,11 +48,12 @@ def _fitted(drawing, digit, right):
 
 
 def pictures():
+    rim = line(ALMOND, IVORY, 3.6)  # parts a dark polish from the velvet under it
     fingers = [(digit, False) for digit in DIGITS] + [(digit, True) for digit in reversed(DIGITS)]
     for i, (digit, right) in enumerate(fingers):
         yield prop(f"Hv_{'Right' if right else 'Left'}Nail{i % 5 + 1}", _fitted(_bare(), digit, right), NAIL_BOX)
         for n, design in enumerate(DESIGNS, 1):
-            yield prop(f"Hv_NailItem{n}Finger{i + 1}", _fitted(painted(*design), digit, right), NAIL_BOX)
+            yield prop(f"Hv_NailItem{n}Finger{i + 1}", _fitted(rim + painted(*design), digit, right), NAIL_BOX)
     tips = (
         ("Hv_LeftNailCut1", _fitted(_overgrown(), MIDDLE, False), -0.5),
         ("Hv_LeftNailCut2", _fitted(mirrored(_overgrown()), LITTLE, False), -3.5),

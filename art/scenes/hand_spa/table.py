@@ -3,7 +3,7 @@
 import random
 
 from kit.colours import (
-    AQUA, CRIMSON, GOLD, GOLD_LINE, GOLD_PAINT, GOLD_TRIM, IVORY, JADE, PINK, ROSE, TEAL, WHITE, WINE,
+    AQUA, CRIMSON, GOLD, GOLD_LINE, GOLD_PAINT, GOLD_TRIM, IVORY, JADE, ROSE, TEAL, WHITE, WINE,
     ball, darker, lighter, outline, volume,
 )
 from kit.curves import along, oval
@@ -16,11 +16,12 @@ from kit.svg import (
     rect, shadowed,
 )
 
-from ..wash import terry
 from .anatomy import AXIS
 
 BOWL = (AXIS, 548)
 WATER_RADII = (326, 228)
+VELVET = "#6c1038"
+VELVET_SHADE = "#30041a"
 
 
 def rose_petal():
@@ -72,9 +73,9 @@ def _table():
     )
     marble = rect(0, 0, WIDTH, HEIGHT, radial("#fff0e4", "#f0c3b8", r=0.75)) + faded(blurred(veins, 1.5), 0.4)
     runner = (
-        shadowed(rect(96, -20, 564, HEIGHT + 40, linear("#e58aa0", "#f3adb8", "#e0819a", end=(1, 0))), 4, 0, 0.25)
+        shadowed(rect(96, -20, 564, HEIGHT + 40, linear("#5fbdb8", "#9adfd2", "#55b3b2", end=(1, 0))), 4, 0, 0.25)
         + rect(96, 0, 564, HEIGHT, jali(WHITE, 0.3, 0.8))
-        + both_sides(beaded_border(f"M106 -10V{HEIGHT + 10}", 20, "#ecc06a", "#c45a76"), AXIS)
+        + both_sides(beaded_border(f"M106 -10V{HEIGHT + 10}", 20, "#ecc06a", "#2c8f96"), AXIS)
     )
     strewn = ((132, 872, 20), (626, 876, 100), (270, 866, 200), (488, 862, 300), (330, 190, 60), (428, 30, 150))
     things = (
@@ -97,27 +98,31 @@ def _tassel():
 
 
 def _cushion():
-    d = "M-338-262C-170-292 150-292 316-262C352-120 352 130 316 264C150 296-170 296-338 264C-374 130-374-120-338-262Z"
+    """Rounded at the front, to leave the tool panel's arrows on bare marble."""
+    d = (
+        "M-338-262C-170-292 150-292 316-262C346-150 354-20 340 90"
+        "C322 240 200 290-11 290C-222 290-344 240-362 90C-376-20-368-150-338-262Z"
+    )
     panel = (
-        "M-304-230C-160-254 140-254 282-230C310-110 310 120 282 232"
-        "C140 258-160 258-304 232C-332 120-332-110-304-230Z"
+        "M-308-234C-160-258 140-258 286-234C310-136 318-20 306 84"
+        "C290 212 184 256-11 256C-206 256-312 212-328 84C-340-20-332-136-308-234Z"
     )
-    velvet = radial("#1fa3a6", (0.6, "#12808c"), TEAL, centre=(0.42, 0.42), r=0.62)
-    corners = ((-338, -262, 150), (316, -262, 210), (316, 264, -35), (-338, 264, 35))
+    velvet = radial("#8e1c48", (0.6, VELVET), darker(VELVET, 0.2), centre=(0.42, 0.42), r=0.62)
+    corners = ((-338, -262, 150), (316, -262, 210))
     folds = "".join(
-        place(line("M-8-14Q-22-60-44-100M8-14Q20-64 36-110", "#053e4c", 7), x, y, turn=turn) for x, y, turn in corners
+        place(line("M-8-14Q-22-60-44-100M8-14Q20-64 36-110", VELVET_SHADE, 7), x, y, turn=turn)
+        for x, y, turn in corners
     )
-    medallion = around(place(paisley(darker(TEAL, 0.1)), 0, -62, 0.72), 8) + place(rosette(), scale=0.9)
-    # None at the lower corners, where the tool panel's arrows stand.
-    tassels = "".join(place(_tassel(), x, y, 0.9, turn) for x, y, turn in corners[:2])
+    medallion = around(place(paisley(CRIMSON), 0, -62, 0.72), 8) + place(rosette(JADE), scale=0.9)
+    tassels = "".join(place(_tassel(), x, y, 0.9, turn) for x, y, turn in corners)
     return (
         shadowed(tassels + path(d, velvet), 8, 10, 0.4)
-        + path(panel, buti("#8fe0d6", 1.1), opacity=0.3)
+        + path(panel, buti(scale=1.1), opacity=0.25)
         + place(faded(medallion, 0.9), -11, 150, 0.85)
         + faded(blurred(folds, 4), 0.5)
         + line(panel, GOLD_TRIM, 3)
         + along(panel, line("M-9 0C-9 13 9 13 9 0", GOLD_TRIM, 2) + circle(0, 4, 2, GOLD), 18)
-        + inner_shade(d, "#032f3c", 26, 0.55)
+        + inner_shade(d, VELVET_SHADE, 26, 0.55)
         + line(d, GOLD_LINE, 12)
         + line(d, GOLD_TRIM, 9)
         + along(d, line("M-2-3.5L2 3.5", "#fff2b0", 2), 8)
@@ -125,18 +130,16 @@ def _cushion():
 
 
 def _bowl():
-    """A brass urli, wide enough to hide the cushion, on a folded towel."""
+    """A brass urli in a wreath of mango leaves and marigolds."""
     rx, ry = WATER_RADII
-    towel = rect(-384, -344, 780, 690, linear("#fffafb", "#fbdde4"), "#d9a5ae", 3, r=26)
-    towel += rect(-384, -344, 780, 690, terry("#fbdde4"), r=26)
-    hems = "".join(line(f"M-380 {y}H392", PINK, 7) + line(f"M-380 {y + 11}H392", GOLD, 3) for y in (-322, 306))
+    rim = oval(0, 0, rx + 52, ry + 62)
+    wreath = along(rim, place(leaf(), 0, 6, 0.9, 180), 30) + along(rim, place(marigold(), scale=0.72), 38)
     scallops = along(oval(0, 0, rx + 34, ry + 42), circle(0, 0, 19, GOLD_PAINT, GOLD_LINE, 2), 33, follow=False)
     brass = linear("#fff2b0", (0.35, GOLD), (0.7, "#d9982a"), "#f6cf6a", end=(1, 1))
     water = oval(0, 0, rx, ry)
     engraving = place(around(place(line(PETAL, WHITE, 1.2), 0, -14), 12) + petals("none", WHITE, 1), scale=(5, 3.6))
     return (
-        shadowed(towel, 5, 5, 0.25)
-        + hems
+        shadowed(wreath, 5, 6, 0.3)
         + shadowed(scallops + path(oval(0, 0, rx + 36, ry + 44), brass, GOLD_LINE, 2.5), 9, 12, 0.4)
         + along(oval(0, 0, rx + 23, ry + 30), circle(0, 0, 5, ball(CRIMSON), GOLD_LINE, 1) + place(pearl(3), 13, 0), 26)
         + path(oval(0, -2, rx + 10, ry + 17), linear("#8d5a10", GOLD), GOLD_LINE, 2)
@@ -151,7 +154,7 @@ def _water():
     x, y = BOWL
     surface = oval(x, y, *WATER_RADII)
     waterline = "M40 420Q100 396 130 420Q215 462 330 412Q378 386 426 412Q541 462 626 420Q656 396 716 420"
-    depth = path(waterline + "V800H40Z", linear((0, "#e4fbff", 0.4), (0.25, "#a8e6ff", 0.2), (1, "#6fd0ff", 0.2)))
+    depth = path(waterline + "V800H40Z", linear((0, "#e4fbff", 0.32), (0.2, "#c4ecff", 0.12), (1, "#8fd8ff", 0.1)))
     rings = "M104 446Q210 500 340 440M92 478Q130 506 176 514M226 520Q296 516 352 480M110 700Q200 756 300 730"
     ripples = both_sides(line(rings, WHITE, 2.5), AXIS)
     fade = rect(0, 0, WIDTH, HEIGHT, "#000") + blurred(both_sides(ellipse(215, 580, 175, 230, WHITE), AXIS), 10)
@@ -173,5 +176,5 @@ def _water():
 def pictures():
     yield backdrop("Hv_Background1", _table())
     yield prop("Hv_Pillow", _cushion(), (790, 660))
-    yield backdrop("Hv_Background2", place(_bowl(), *BOWL))
+    yield backdrop("Hv_Background2", _table() + place(_bowl(), *BOWL))
     yield cut("Hv_WaterInBowl", _water(), (384, 512), (680, 560))

@@ -26,11 +26,13 @@ OIL = radial("#fff3a8", (0.6, "#ffc93c"), (1, "#f0a01e"), centre=(0.45, 0.6), r=
 
 def _modelling():
     broad = (
-        line("M330 60C326 200 370 340 440 450Q500 540 590 590", GLOW, 62, opacity=0.6)
-        + line("M108 380C170 470 220 520 290 626Q330 680 386 724", "#ec8f7c", 44, opacity=0.45)
-        + ellipse(124, 350, 36, 56, "#f4a08a", opacity=0.45)
-        + line("M250 420Q320 520 380 610", SKIN_SHADE, 40, opacity=0.22)
-        + line("M150 122Q290 166 410 112", SKIN_LINE, 34, opacity=0.55)
+        line("M318 60C320 200 366 340 436 446Q496 524 580 566", GLOW, 54, opacity=0.85)
+        + line("M190 130C190 260 150 330 210 440Q290 540 350 690", SKIN_SHADE, 70, opacity=0.5)
+        + line("M150 456Q236 520 286 616", SKIN_LINE, 46, opacity=0.4)
+        + ellipse(132, 362, 38, 58, "#f6a892", opacity=0.8)
+        + ellipse(362, 680, 26, 30, "#f6a892", opacity=0.6)
+        + ellipse(602, 556, 26, 22, GLOW, opacity=0.8)
+        + line("M170 122Q290 166 400 112", SKIN_LINE, 34, opacity=0.55)
     )
     tendons = "".join(
         f"M{x:.0f} {y:.0f}Q{x - 50:.0f} {y - 66:.0f} {(x + 330) / 2:.0f} {(y + 360) / 2:.0f}"
@@ -38,21 +40,27 @@ def _modelling():
     )
     grooves = "".join(f"M{x:.0f} {y:.0f}l-34-50" for x, y in WEBS)
     fine = (
-        line("M204 180C198 230 180 262 192 296Q208 322 242 320", SKIN_SHADE, 15, opacity=0.38)
-        + ellipse(232, 274, 22, 28, GLOW, opacity=0.45)
+        line("M226 160C222 220 200 256 210 290Q226 316 260 312", SKIN_DEEP, 14, opacity=0.45)
+        + ellipse(248, 266, 21, 27, GLOW, opacity=0.7)
+        + line("M282 330Q330 470 392 590", GLOW, 16, opacity=0.22)
         + line(tendons, GLOW, 13, opacity=0.5)
         + line(grooves, SKIN_SHADE, 12, opacity=0.5)
         + "".join(
-            toe.wearing(ellipse(0, -8, 26, 14, "#f08f84", opacity=0.5) + ellipse(0, -86, 13, 20, GLOW, opacity=0.7),
+            toe.wearing(ellipse(0, -8, 26, 14, "#f08f84", opacity=0.5) + ellipse(3, -104, 11, 30, GLOW, opacity=0.7),
                         toe.half_width / 32)
             for toe in TOES
         )
     )
-    knuckle = line("M-13-66Q0-72 13-66M-9-75Q0-79 9-75", SKIN_LINE, 1.4, opacity=0.5)
-    creases = line("M200 276Q202 304 228 311", SKIN_DEEP, 2.4, opacity=0.45) + "".join(
+    knuckle = line("M-12-80Q0-85 12-80M-8-88Q0-91 8-88", SKIN_LINE, 1.4, opacity=0.5)
+    creases = line("M218 270Q220 297 246 303", SKIN_DEEP, 2.4, opacity=0.45) + "".join(
         toe.wearing(knuckle, toe.half_width / 32) for toe in TOES
     )
     return blurred(broad, 17) + blurred(fine, 6.5) + creases
+
+
+def _toe_ring():
+    band = "M-25 0Q0 9 25 0"
+    return line(band, GOLD_LINE, 9) + line(band, GOLD_TRIM, 6) + place(rosette(), 0, 4, 0.44)
 
 
 def _trouser_leg():
@@ -78,13 +86,15 @@ def _trouser_leg():
 def leg():
     shadow = blurred(place(path(OUTLINE, "#08123a", opacity=0.45), -3, 13), 8)
     paint = linear(SKIN, (0.5, "#f4c196"), SKIN_LIGHT, start=(150, 560), end=(480, 330), absolute=True)
-    return shadow + skin(OUTLINE, paint, _modelling(), 11) + dull_nails() + _trouser_leg()
+    ring = TOES[1].wearing(place(_toe_ring(), 0, -104))
+    salwar = place(_trouser_leg(), 45, -4, (0.87, 1))
+    return shadow + skin(OUTLINE, paint, _modelling(), 15) + dull_nails() + ring + salwar
 
 
 def dirt():
     patches = (
         (330, 250, 24), (156, 370, 30), (286, 400, 34), (404, 372, 20), (250, 500, 22), (340, 600, 28),
-        (520, 540, 22), (450, 630, 20), (590, 590, 17), (226, 236, 13),
+        (520, 540, 22), (450, 630, 20), (596, 566, 15), (236, 226, 13),
     )
     return clipped(mud(patches, 11), OUTLINE)
 
@@ -99,22 +109,22 @@ def _henna():
         + around(flame, 12)
         + around(circle(0, -84, 3, HENNA), 12, 15)
     )
-    band = "M356 656C440 640 530 600 578 534"
+    band = "M332 644C420 630 506 590 552 520"
     lace = line(band, HENNA, 3) + along(band, scallop + circle(0, 9, 2.6, HENNA) + place(scallop, 0, 18, (1, -1)), 18)
-    vine = along("M440 518L476 576", place(both_sides(path("M0 0Q4-13 14-12Q12-2 0 0Z", HENNA)), turn=-90), 14)
+    vine = along("M438 514L466 560", place(both_sides(path("M0 0Q4-13 14-12Q12-2 0 0Z", HENNA)), turn=-90), 14)
     return faded(place(flower, *JEWEL) + lace + vine, 0.8)
 
 
 def anklet():
     """A belled chain round the ankle, joined to a jewel on the instep."""
-    band = "M170 186C220 246 350 256 408 196"
+    band = "M194 182C232 244 350 254 398 190"
     bell = circle(0, 21, 7, GOLD_PAINT, GOLD_LINE, 1.4) + line("M0 0V14M0 23V28", GOLD_LINE, 1.8)
     chain = "M298 240Q330 350 384 430"
     jewellery = (
-        pearls("M206 222C216 350 300 424 384 430", 4.5)
-        + pearls("M384 220C418 300 416 370 384 430", 4.5)
+        pearls("M222 220C226 350 300 424 384 430", 4.5)
+        + pearls("M378 218C414 300 416 370 384 430", 4.5)
         + along(chain, circle(0, 0, 5, GOLD_PAINT, GOLD_LINE, 1.2), 9)
-        + along("M176 200C222 254 350 264 404 210", bell, 19, follow=False)
+        + along("M198 196C236 252 350 262 396 204", bell, 19, follow=False)
         + line(band, GOLD_LINE, 25)
         + line(band, GOLD_PAINT, 21)
         + along(band, gem(7), 24)

@@ -16,7 +16,7 @@ _TIPS = (((723, 335.5), 96), ((644.5, 269), 68), ((568, 249), 68), ((518, 240.5)
 
 
 def _on_toe(toe, nail):
-    return toe.wearing(place(nail, 0, -30), toe.half_width / 33)
+    return toe.wearing(place(nail, 0, -32, (1, 1.14)), toe.half_width / 33)
 
 
 def _on_every_toe(nail):
