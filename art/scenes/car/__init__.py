@@ -10,5 +10,6 @@ from . import battery, damage, garage, headlight, liveries, tools, wheel_change
 def pictures():
     for module in (garage, damage, liveries, tools, headlight, battery, wheel_change):
         yield from module.pictures()
-    yield prop("cv_close_btn", round_button(CROSS, ROSE, 86), (86, 86))
+    # A fifth of this picture is every tool's tip: the clear margin makes small targets easier to hit.
+    yield prop("cv_close_btn", round_button(CROSS, ROSE, 92), (130, 130))
     yield prop("cv_done_button", round_button(TICK, GREEN, 104), (104, 104))

@@ -1,19 +1,17 @@
 """The car before its paint, and what is wrong with it."""
 
-import random
-
 from kit.colours import BLUE, GOLD, WHITE
-from kit.curves import smooth
 from kit.ornaments import gleam, solid, sparkle
 from kit.picture import prop
-from kit.svg import blurred, circle, clipped, ellipse, line, path, place, radial
+from kit.svg import blurred, circle, clipped, ellipse, line, path, place
 
 from .body import BONNET, CABIN, FAR_WING, NEAR_WING, ROOF, WORKSHOP_PAINT, Paint, car, car_picture
-from .parts import CHROME, RED, STEEL, STEEL_LINE, headlamp, lightning, rod
+from .parts import RED, STEEL, STEEL_LINE, headlamp, lightning, rod
 
 SCORCHED_PAINT = Paint("#9db9b2", "#557f86")
 SOOT = "#261c24"
-MUD = "#96643a"
+MUD, MUD_LINE = "#a06a38", "#5f3b1e"
+RUST = "#d9692a"
 
 
 def _soot():
@@ -34,7 +32,7 @@ def _burnt_wiring():
              ("M-4 4C-6 22 14 22 12 44", BLUE, 12, 44))
     frayed = "".join(place(line("M0 0L-7-9M0 0V-11M0 0L7-9", "#ffb36b", 2), x, y, turn=0 if y < 0 else 180)
                      + rod(d, colour, 4) for d, colour, x, y in wires)
-    return place(hole + frayed + place(lightning(0.55), 42, -30, turn=20), 338, 520)
+    return place(hole + frayed + place(lightning(0.6), 44, -16, turn=20), 345, 532, 0.8)
 
 
 def _broken_glass():
@@ -45,23 +43,22 @@ def _broken_glass():
 
 
 def _mud():
-    chance = random.Random(8)
-    rim = [(-40, -2), (-27, -10), (-29, -24), (-12, -20), (0, -31), (11, -20), (30, -23), (28, -8), (41, 3), (26, 11),
-           (24, 30), (14, 18), (2, 20), (-6, 33), (-13, 18), (-30, 17), (-28, 7)]
-    grit = "".join(circle(chance.uniform(-22, 22), chance.uniform(-14, 12), chance.uniform(1.2, 3), "#5f3b1e")
-                   for _ in range(11))
-    drops = "".join(circle(x, y, r, MUD, "#5f3b1e", 1.5) for x, y, r in ((-41, -22, 4), (40, 22, 4), (22, -33, 3)))
-    return solid(smooth(rim, closed=True), MUD, width=2) + grit + drops + gleam("M-20-12Q-8-12-1-21", 3, 0.4)
+    """A splash that runs down. Much smaller than its picture, so that it keeps clear of the cracks."""
+    splash = ("M-21-6C-30-8-32-17-25-18C-19-18-17-12-12-14C-9-17-11-25-4-25C3-25 0-16 6-15C12-15 15-23 22-20"
+              "C28-16 19-10 21-6C24-2 33-4 32 3C30 9 22 4 18 9C16 13 19 17 14 18C9 18 11 11 6 11C2 12 4 20 4 24"
+              "C4 31-5 31-5 24C-5 19-3 13-8 12C-13 12-11 20-17 20C-23 19-17 12-20 8C-23 5-31 8-31 2C-30-3-24-2-21-6Z")
+    smear = blurred(ellipse(0, -1, 30, 20, MUD, opacity=0.55), 4)
+    drops = "".join(circle(x, y, r, MUD, MUD_LINE, 1) for x, y, r in ((-35, -8, 2.4), (31, -14, 2), (10, -26, 2.4)))
+    wet = blurred(ellipse(3, 1, 13, 7, MUD_LINE, opacity=0.45), 2.5)
+    shine = gleam("M-15-7Q-7-8-4-15M-2 20V25", 2.5, 0.5)
+    return smear + solid(splash, MUD, width=1.5) + wet + drops + shine
 
 
 def _rusty_crack():
-    rim = [(-38, 4), (-30, -12), (-16, -14), (-6, -25), (12, -20), (28, -21), (38, -6), (30, 8), (22, 21), (4, 18),
-           (-12, 26), (-24, 16)]
-    flaked = smooth(rim, closed=True)
-    rust = path(flaked, CHROME, STEEL_LINE, 1.5) + place(path(flaked, radial("#d98a4e", "#a8542a")), 0, 1, 0.8)
-    split = "M-36 8L-19-2L-10 2L1-10L11-4L34-16L13 3L3-1L-8 10L-18 4Z"
-    hairlines = line("M1-10L-3-17L0-23M-8 10L-5 17L-10 23M13 3L19 9L27 9", SOOT, 2)
-    return rust + place(path(split, "#ffe6cc"), 1, 2) + path(split, SOOT, SOOT, 1) + hairlines
+    split = "M-30 7L-17-3L-9 1L0-9L10-3L30-11L12 6L2 0L-7 10L-16 4Z"
+    hairlines = "M0-9L-3-14L0-19M-7 10L-4 14L-8 19M12 6L17 10L23 10"
+    rust = blurred(line(split, RUST, 15) + line(hairlines, RUST, 6), 2.5)
+    return rust + line(split, "#ffe6cc", 4.5) + line(hairlines, SOOT, 2) + path(split, SOOT, SOOT, 1)
 
 
 def pictures():

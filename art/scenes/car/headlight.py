@@ -42,8 +42,11 @@ def _glow():
 
 
 def _holder_back():
-    mouth = ellipse(156, 0, 15, 40, volume(GOLD), GOLD_LINE, 2.5) + ellipse(158, 0, 10, 31, "#2a1c14")
-    return place(mouth, 0, AXIS)
+    """The halo is where the cap has to come."""
+    halo = ellipse(170, -4, 52, 70, radial((0.35, LAMPLIGHT, 0.85), (1, LAMPLIGHT, 0)))
+    mouth = ellipse(158, 0, 21, 46, volume(GOLD), GOLD_LINE, 2.5) + ellipse(160, 0, 15, 35, "#2a1c14")
+    thread = line("M158-28Q148 0 158 28M165-26Q156 0 165 26", GOLD_LINE, 2.5)
+    return place(halo + mouth + thread, 0, AXIS)
 
 
 def _holder_front():
@@ -97,7 +100,7 @@ def pictures():
     yield prop("cv_bulb_3", _globe() + ellipse(-58, 0, 6, 27, "#9fcbe6", "#d9f3ff", 3), (236, 144))
     yield prop("cv_bulb_4", _glow(), (464, 364))
     yield cut("cv_holder_1", _holder_front(), on_screen(105, 412), (140, 124))
-    yield cut("cv_holder_2", _holder_back(), on_screen(105, 412), (140, 124))
+    yield cut("cv_holder_2", _holder_back(), on_screen(105, 412), (240, 152))
     yield prop("cv_red_wire", _plug(RED, 60, 40), (176, 144))
     yield prop("cv_green_wire", mirrored(_plug(GREEN, 95, 49)), (256, 160))
     for name, colour, inlet in (("red", RED, (-40, 19)), ("green", GREEN, (40, 23))):

@@ -1,13 +1,13 @@
 """The close-up of the front wheel, with the jack and the screwdriver."""
 
-from kit.colours import GOLD, GOLD_LINE, GOLD_PAINT, SAFFRON, WHITE, ball, outline, tube
+from kit.colours import GOLD, GOLD_LINE, SAFFRON, WHITE, ball, lighter, outline, tube
 from kit.curves import along
-from kit.ornaments import gleam, jali, solid
+from kit.ornaments import gem, gleam, jali, solid
 from kit.picture import cut, prop
 from kit.svg import around, blurred, circle, clipped, ellipse, line, linear, path, place, rect, shadowed
 
 from .body import WORKSHOP_PAINT, glossy
-from .parts import CHROME, LAMPLIGHT, RED, RUBBER, SHADOW, STEEL, STEEL_LINE, barrel, frame, nut, rivet, rod, wheel
+from .parts import CHROME, RED, RUBBER, SHADOW, STEEL, STEEL_LINE, barrel, frame, headlamp, nut, rivet, rod, wheel
 from .tools import screwdriver
 
 CENTRE = (384, 607)
@@ -23,26 +23,50 @@ def _floor():
     return clipped(wall + slabs + shade, "M40 180H728V654H40Z")
 
 
-def _nose():
-    body, wings = WORKSHOP_PAINT.body, WORKSHOP_PAINT.wings
-    bonnet = glossy("M150 440V262C150 226 190 214 250 210L760 196V440Z", body) + gleam("M200 230L700 214", 7)
-    louvres = along("M590 280H700", line("M0-22V40", "#3f9498", 5), 20) + rod("M156 250L740 236", GOLD, 5)
-    grille = path("M164 218C130 222 118 250 118 290L126 440H164Z", GOLD_PAINT, GOLD_LINE, 3)
-    grille += along("M138 262V420", line("M0-10V10", GOLD_LINE, 3), 13)
+def _bonnet():
+    body = WORKSHOP_PAINT.body
+    shape = "M150 440V262C150 228 190 218 250 214L632 200L646 160H760V440Z"
+    louvre = line("M0-18V26", outline(body), 5) + line("M4-18V26", lighter(body, 0.6), 2)
+    door = line("M640 204C652 280 654 360 650 440", outline(body), 3) + rod("M672 276H704", STEEL, 7)
+    return (
+        glossy(shape, body) + gleam("M200 232L610 216", 7) + along("M562 274H628", louvre, 17) + door
+        + rod("M156 252L740 240", GOLD, 5)
+    )
+
+
+def _grille():
+    shell = "M172 216C124 216 100 244 100 290C100 350 108 410 120 444H172Z"
+    mouth = "M152 240C124 242 112 262 112 294C112 346 118 398 128 432H152Z"
+    bars = line("M126 240Q114 330 134 434M137 238Q128 330 142 434M148 238Q142 330 150 434", "#e4edf5", 4.5)
+    return (
+        path(shell, linear("#fff2b0", GOLD, "#c07f17", end=(1, 0.3)), GOLD_LINE, 3)
+        + path(mouth, "#2b3045", GOLD_LINE, 2) + clipped(bars, mouth) + place(gem(8), 132, 230)
+    )
+
+
+def _wheel_well():
     well = path("M270 462C270 220 600 220 600 462Z", "#221c2e") + rod("M432 300V400", STEEL, 8)
     well += line("M410 304L454 312L410 322L454 330L410 340L454 348", RED, 6)
     brake = circle(0, 0, 62, CHROME, STEEL_LINE, 3) + around(circle(0, -50, 3, STEEL_LINE), 16)
     brake += circle(0, 0, 38, ball(STEEL), STEEL_LINE, 2) + around(circle(0, -26, 6, "#221c2e"), 4, 25)
-    wing = glossy("M196 446C200 330 300 246 426 246C560 246 604 380 680 420Q710 434 760 434V462H574"
-                  "C574 350 520 280 432 280C344 280 290 350 290 456Z", wings)
-    wing += gleam("M244 352C276 298 330 266 396 259", 7)
+    return well + place(brake, *HUB)
+
+
+def _wing():
+    shape = ("M150 452C140 370 190 310 270 282C320 256 370 246 426 246C560 246 604 380 680 420Q710 434 760 434V462"
+             "H574C574 350 520 280 432 280C344 280 290 350 290 456Z")
+    wing = glossy(shape, WORKSHOP_PAINT.wings) + gleam("M290 290C320 272 356 262 396 259", 7)
     wing += rod("M279 446C282 340 340 269 432 269S582 340 586 450", GOLD, 2)
-    lamp = rod("M226 300V350", STEEL, 7) + ellipse(190, 292, 16, 34, ball(LAMPLIGHT), GOLD_LINE, 2)
-    lamp += path("M192 254C236 254 268 276 274 292C268 308 236 330 192 330Z", CHROME, STEEL_LINE, 3)
-    bumper = rod("M120 448H280", RUBBER, 16) + rect(84, 424, 130, 34, CHROME, STEEL_LINE, 3, r=17)
+    bowl = path("M186 276C230 274 264 296 272 314C264 334 230 358 186 356Z", CHROME, STEEL_LINE, 3)
+    lamp = bowl + place(headlamp(), 184, 316, (0.48, 0.86))
+    indicator = ellipse(186, 394, 12, 15, CHROME, STEEL_LINE, 2) + ellipse(184, 394, 8, 10, ball(SAFFRON))
+    return wing + shadowed(lamp) + indicator
+
+
+def _nose():
+    bumper = rect(78, 426, 190, 32, CHROME, STEEL_LINE, 3, r=16) + rect(96, 408, 22, 64, CHROME, STEEL_LINE, 3, r=11)
     board = rod("M600 462H760", STEEL, 9)
-    car = bonnet + louvres + grille + well + place(brake, *HUB) + wing + shadowed(lamp) + bumper + board
-    return clipped(car, "M40 180H728V654H40Z")
+    return clipped(_bonnet() + _grille() + _wheel_well() + _wing() + bumper + board, "M40 180H728V654H40Z")
 
 
 def _jack_base():
