@@ -1,11 +1,11 @@
 """The garden venue of the decoration level and the wedding photo."""
 
 from kit.picture import backdrop, cut, prop
-from kit.svg import place, shadowed
+from kit.svg import both_sides, place, shadowed
 
 from . import arrangements, carpets, gates, pillars, tools
 from .garden import garden, love_seat
-from .ground import Floor, in_perspective, on_aisle
+from .ground import on_aisle
 
 PILLAR_AXIS = -11  # the game places a pillar this far to the right of its urn
 # The popup sets the three layers a little apart and the venue does not: these shifts suit both.
@@ -18,13 +18,13 @@ def gate_pictures():
     for n, design in enumerate(gates.DESIGNS, 1):
         gate = design()
         yield cut(f"decor_use_gate_{n}", on_aisle(gates.standing(gate)), (320, 788), (860, 670))
-        tile = tools.tile(place(gate, 0, -48, 0.168), 116, 116)
+        tile = tools.tile(tools.lawn(36) + place(gate, 0, -48, 0.168), 116, 116)
         yield prop(f"decor_gate_panel_{n}", place(tile, -5, 0), (126, 116))
 
 
 def carpet_pictures():
     for n, design in enumerate(carpets.DESIGNS, 1):
-        yield cut(f"decor_use_carpet_{n}", on_aisle(design(Floor(in_perspective))), (396, 208), (624, 416))
+        yield cut(f"decor_use_carpet_{n}", on_aisle(carpets.laid(design)), (396, 208), (624, 556))
         tile = tools.tile(place(tools.carpet_swatch(design), scale=0.36, y=8), 116, 116)
         yield prop(f"decor_carpet_panel_{n}", tile, (116, 116))
 
@@ -53,9 +53,9 @@ def tool_pictures():
     bouquet = arrangements.urn() + arrangements.gladioli() + arrangements.roses()
     icons = (
         place(tools.broom(), 2, 1, 0.4, 22),
-        place(gates.rose_arbour(), 0, -39, 0.13),
+        tools.garden_disc(42) + place(gates.marigold_mandap(), 0, -40, 0.125),
         place(tools.carpet_roll(carpets.royal_medallions), scale=0.2, turn=-10),
-        place(pillars.marigold_column(), 0, -1, (0.36, 0.25)),
+        tools.garden_disc(42) + both_sides(place(pillars.inlaid_marble(), 19, -1, (0.29, 0.22))),
         place(bouquet, 0, 1, 0.19),
     )
     # The game sets the five a little out of line; each is drawn back onto the panel's middle.

@@ -7,10 +7,10 @@ from kit.colours import (
     AQUA, BLUE, CRIMSON, GOLD, GOLD_TRIM, IVORY, JADE, PINK, ROSE, SAFFRON, TEAL, VIOLET, WHITE, WINE, darker, lighter,
 )
 from kit.ornaments import PETAL, paisley, petals, rosette, sparkle
-from kit.svg import circle, linear, path, place
+from kit.svg import circle, clipped, line, linear, motif, path, place
 
 from .blooms import ORANGE_MARIGOLD, YELLOW_MARIGOLD, jasmine, leaf, lotus, peacock_eye, posy, rose
-from .ground import CARPET_HALF, CARPET_LENGTH
+from .ground import CARPET_HALF, CARPET_LENGTH, STAIR, Floor, from_above, in_perspective
 
 FIELD = 116  # the half width inside the borders
 
@@ -25,7 +25,7 @@ def field(floor, colour):
 
 def borders(floor, colour, ornament, step, trim=GOLD):
     """A band down each side with an ornament, 64 across, repeated on it."""
-    drawing = floor.strip(-CARPET_HALF, CARPET_HALF, trim, CARPET_LENGTH - 14)
+    drawing = ""
     for side in (-1, 1):
         drawing += floor.strip(side * FIELD, side * CARPET_HALF, trim, stroke=darker(trim), width=1.2)
         drawing += floor.strip(side * (FIELD + 3), side * (CARPET_HALF - 3), colour)
@@ -127,6 +127,23 @@ def starry_lattice(floor):
     lattice = "".join(floor.stamp(cell, u, v) for v in rows(60, 20) for u in (-87, -29, 29, 87))
     flowers = "".join(floor.stamp(jasmine(), u, v, 0.2) for v in rows(60, 50) for u in (-58, 0, 58))
     return field(floor, "#4540ad") + lattice + flowers + borders(floor, "#c2286a", rosette(), 29)
+
+
+def laid(design):
+    """Down the aisle, up the steps and under the seat."""
+    cloth, drawing = motif(design(Floor(from_above))), design(Floor(in_perspective))
+    half, v = in_perspective(CARPET_HALF, CARPET_LENGTH)[0], 40
+    for near, far, upright in STAIR:
+        squash, far_half = (0.8, half) if upright else (0.3, half - 0.2 * (near - far))
+        face = f"M{-half} {near + 0.5}H{half}L{far_half} {far}H{-far_half}Z"
+        drawing += clipped(place(cloth, 0, near + v * squash, (half / CARPET_HALF, squash)), face)
+        if upright:
+            drawing += path(face, linear((0, "#4a0a24", 0.42), (1, "#4a0a24", 0.18)))
+            drawing += line(f"M{-half} {near}H{half}", GOLD, 2)
+        else:
+            drawing += path(face, linear((0, WHITE, 0), (1, WHITE, 0.25)))
+        half, v = far_half, v + (near - far) / squash
+    return drawing
 
 
 DESIGNS = (

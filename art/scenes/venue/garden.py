@@ -9,7 +9,7 @@ from kit.ornaments import buti, inner_shade, pearls, rosette, solid
 from kit.svg import blurred, both_sides, circle, ellipse, faded, line, linear, motif, path, place, radial, rect
 
 from .blooms import ORANGE_MARIGOLD, YELLOW_MARIGOLD, greenery, jasmine, posy, rose, strewn
-from .ground import STEPS_FOOT, Floor, in_perspective, on_aisle
+from .ground import STAIR, STEPS_FOOT, Floor, in_perspective, on_aisle
 
 STONE, STONE_LINE = "#f7e3cb", "#cfa888"
 LAWN = "#7cc276"
@@ -95,14 +95,17 @@ def balustrade():
 
 
 def terrace():
-    face, tread = linear("#e9c7a8", "#f3d9bf"), linear("#fff7ea", "#fbead6")
-    flower = place(jasmine("#f6cfc0", GOLD_TRIM), scale=0.15)
-    drawing = path("M-262 500H262L306 566H-306Z", linear("#f0d8c0", "#fff7ea"), STONE_LINE, 1.5)
-    for half, top in ((306, 566), (322, 590)):
-        drawing += rect(-half, top, 2 * half, 18 if top > 566 else 16, face, STONE_LINE, 1.5)
-        drawing += along(f"M{14 - half} {top + 9}H{half - 14}", flower, 22)
-    shadow = blurred(rect(-326, STEPS_FOOT - 8, 652, 14, "#4a5a3a", opacity=0.35), 4)
-    return shadow + drawing + path("M-306 582H306L322 590H-322Z", tread, STONE_LINE, 1.5)
+    face, tread = linear("#c99a78", "#e4bf9f"), linear("#f3dcc2", "#fffaf0")
+    flower = place(jasmine(IVORY, GOLD_TRIM), scale=0.13)
+    drawing = blurred(rect(-326, STEPS_FOOT - 8, 652, 14, "#4a3a2a", opacity=0.4), 4)
+    drawing += path("M-262 500H262L306 575H-306Z", linear("#e2c2a4", "#fff7ea"), STONE_LINE, 1.5)
+    joints = "".join(f"M{44 * i} 500L{51 * i} 575" for i in range(-5, 6)) + "M-273 520H273M-288 545H288"
+    drawing += line(joints, STONE_LINE, 1, opacity=0.6) + path("M-306 587H306L322 595H-322Z", tread, STONE_LINE, 1.5)
+    for half, (foot, top, _) in zip((322, 306), STAIR[::2]):
+        drawing += rect(-half, top, 2 * half, foot - top, face, STONE_LINE, 1.5)
+        drawing += along(f"M{14 - half} {top + 7}H{half - 14}", flower, 22)
+        drawing += line(f"M{-half} {top}H{half}", IVORY, 2.5)
+    return drawing
 
 
 def lawn():
@@ -180,7 +183,7 @@ def love_seat():
     swag = strewn("M0 538Q42 566 86 538", (ORANGE_MARIGOLD, YELLOW_MARIGOLD), 0.22, 10)
     sprays = greenery("M22 420Q56 426 84 446", 0.36, 10)
     sprays += strewn("M26 420Q56 426 84 446", (rose(PINK), jasmine()), 0.32, 15)
-    shadow = blurred(ellipse(4, 559, 112, 7, "#6a4020", opacity=0.35), 3)
+    shadow = blurred(path("M-92 538H96L112 565H-106Z", "#3a0a1c", opacity=0.55), 3)
     knot = place(posy((rose(PINK), jasmine())), 0, 538, 0.32)
     return on_aisle(
         shadow + velvet + frame + both_sides(leg + sprays) + seat + both_sides(pillow + arm + swag) + knot

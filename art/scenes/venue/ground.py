@@ -5,8 +5,10 @@ from kit.svg import group, motif, path, place
 
 AISLE = 381  # the screen x half way between the pillars
 HORIZON = 298
-STEPS_FOOT = 608  # where the carpet ends
+STEPS_FOOT = 608  # where the floor ends
 GATE_FOOT = 556
+# The way up to the terrace, nearest first: the y of each face's near and far edge, and whether it is upright.
+STAIR = ((STEPS_FOOT, 595, True), (595, 587, False), (587, 575, True), (575, 540, False))
 
 CARPET_HALF, CARPET_LENGTH = 150, 670
 _NEAR_SCALE, _RECESSION = 1.95, 0.002

@@ -76,6 +76,17 @@ def medallion(drawing, r):
     return rim + beads + circle(0, 0, r - 7, radial(WHITE, "#cdeef0"), GOLD_LINE, 1) + drawing
 
 
+def lawn(horizon):
+    """Grass and a red carpet below `horizon`, on which a miniature stands."""
+    aisle = path(f"M-11 {horizon - 14}H11L28 60H-28Z", volume(CRIMSON), GOLD, 2)
+    return rect(-60, horizon - 14, 120, 74 - horizon, linear("#a4d68a", "#58ab68")) + aisle
+
+
+def garden_disc(r):
+    disc = oval(0, 0, r, r)
+    return clipped(path(disc, linear("#3aa6d6", "#bfeaf2")) + lawn(28), disc)
+
+
 def carpet_swatch(design):
     """The near end of a carpet from above, 300 square."""
     return place(design(Floor(from_above)), 0, 130)
