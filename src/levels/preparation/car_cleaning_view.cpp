@@ -171,11 +171,11 @@ void Car_Cleaning_View::soundSmoke() {
 }
 
 template <class Popup>
-void Car_Cleaning_View::openPopup(CarRepairTool tool, std::function<void()> mend,
-                                  std::function<void()> moveOn) {
+void Car_Cleaning_View::openPopup(CarRepairTool tool, const std::function<void()>& mend,
+                                  const std::function<void()>& moveOn) {
   CarPopup::Outcome outcome{.asItCloses = [this, tool] { toolbox_.greyOut(tool); },
-                            .onceShrunk = std::move(mend),
-                            .onceGone = std::move(moveOn)};
+                            .onceShrunk = mend,
+                            .onceGone = moveOn};
   popup_ = Handle<CarPopup>(add<Popup>({.z = 50}, kit_, std::move(outcome)));
 }
 

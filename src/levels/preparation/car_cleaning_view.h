@@ -34,7 +34,8 @@ class Car_Cleaning_View final : public Level {
   void open_wire_popup();
   void open_tyre_popup();
   template <class Popup>
-  void openPopup(CarRepairTool tool, std::function<void()> mend, std::function<void()> moveOn);
+  void openPopup(CarRepairTool tool, const std::function<void()>& mend,
+                 const std::function<void()>& moveOn);
 
   Sprite& car_;
   Particles& smoke_;
