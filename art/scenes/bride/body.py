@@ -14,26 +14,39 @@ AXIS = 406
 HENNA, HENNA_STAIN = "#8f3514", "#c8562a"
 
 TORSO = (
-    "M-16.5 200C-15.5 226-15.5 235-20.5 241C-27.5 249-47 251.5-59 257C-66 262-56 290-47 303C-52 315-51 332-45 346"
-    "C-40 362-33 378-33 394C-33 410-38 420-40 440H44C42 420 36 410 35 394C34 378 40 362 45 346"
-    "C51 332 52 315 47 303C56 290 66 262 59 257C47 251.5 27.5 249 20.5 241C15.5 235 15.5 226 16.5 200Z"
+    "M-17.5 200C-15.5 221-15 230-21 236.7C-28 243.7-40 247-50 253C-62 261-54 290-45 303C-50 315-50 332-44 346"
+    "C-39 362-32 378-32 394C-32 410-38 420-40 440H44C42 420 35 410 34 394C33 378 39 362 44 346"
+    "C50 332 50 315 45 303C54 290 62 261 50 253C40 247 28 243.7 21 236.7C15 230 15.5 221 17.5 200Z"
 )
 
-# A hand points along x from its wrist. Its fingers run from the little one to the thumb.
-PALM = "M-5-7.6C6-7 16-11 29-11C34-6 34 4 30 10C22 13 12 12 6 9.5C2 8-1 7.6-5 7.6Z"
-OPEN_FINGERS = (
-    ((26, -7.4, 2.9), (38, -10.5, 2.5), (49, -15.5, 1.9)),
-    ((29, -2.8, 3.1), (45, -3.6, 2.7), (59, -6, 2)),
-    ((29, 2, 3.2), (47, 1.8, 2.8), (63, -1, 2)),
-    ((28, 6.4, 3.2), (45, 7.4, 2.8), (59, 5.4, 2)),
-    ((7, 3, 5), (18, 10, 3.8), (28, 14, 2.9), (37, 14.5, 2.2)),
+
+class Hand(NamedTuple):
+    """It points along x from its wrist."""
+
+    palm: str
+    behind: tuple = ()  # the spines of fingers that grow from behind the palm
+    curled: tuple = ()  # and of those that close over it
+
+
+OPEN_HAND = Hand(
+    "M-2-6C6-5 15-9.4 26-9.4C31-5 31 4 27 9C20 11 12 10.5 6 7.6Q3 6.2 0 6Z",
+    behind=(
+        ((23, -6.4, 2.7), (35, -8.6, 2.3), (41, -10.6, 2), (47, -14, 1.6)),
+        ((26, -2.4, 2.9), (41, -3, 2.6), (49, -3, 2.2), (56, -5, 1.7)),
+        ((26, 1.8, 3), (42, 2, 2.7), (51, 1.6, 2.3), (59, -0.6, 1.8)),
+        ((25, 5.8, 3), (39, 8, 2.6), (47, 9.4, 2.2), (55, 9, 1.7)),
+        ((6, 2.4, 4.6), (15, 8.6, 3.7), (24, 13, 2.7), (34, 15, 1.9)),
+    ),
 )
-HOLDING_FINGERS = (
-    ((26, -7.4, 2.9), (39, -9.5, 2.5), (51, -7, 1.9)),
-    ((29, -3, 3.1), (45, -1.5, 2.8), (55, 7, 2)),
-    ((29, 2, 3.2), (43, 5, 2.9), (51, 16, 2)),
-    ((27, 6, 3.2), (38, 11, 2.9), (43, 22, 2.1)),
-    ((7, 3, 5.2), (17, 12, 4.2), (27, 18, 3), (38, 22, 2.2)),
+HOLDING_HAND = Hand(
+    "M-1-6.2C5-6 9-11 17-13C24-14 31-13 35-10C38-3 35 7 30 10.5C20 13 10 10.5 5 7.6Q2 6.2-1 6Z",
+    behind=(((9, -3, 5), (16, -12, 4.2), (23, -18.5, 3.1), (32, -21.5, 2.1)),),
+    curled=(
+        ((34, 7.4, 2.7), (28, 9, 2.5), (22, 8, 1.9)),
+        ((38.5, 1.6, 3.1), (30, 3.6, 2.8), (21, 2.6, 2)),
+        ((41, -4.6, 3.2), (32, -2.2, 2.9), (22.5, -3, 2.1)),
+        ((41, -11.4, 3.2), (34, -8.6, 2.9), (26, -8.8, 2.1)),
+    ),
 )
 
 
@@ -41,7 +54,7 @@ class Arm(NamedTuple):
     side: int
     spine: tuple  # (x, y, half width) from shoulder to wrist, as if on the right
     hand_turn: int
-    fingers: tuple
+    hand: Hand
 
     def sided(self, drawing):
         return place(drawing, scale=(self.side, 1))
@@ -69,12 +82,13 @@ class Arm(NamedTuple):
 
 
 ARMS = (
-    Arm(-1, ((55, 274, 17), (65, 310, 15.6), (76, 350, 13.2), (86, 384, 11.6), (98, 410, 12.4), (118, 447, 9.6),
-             (132, 474, 7.6)), 42, OPEN_FINGERS),
-    Arm(1, ((55, 274, 17), (63, 310, 15.6), (70, 350, 13.2), (78, 382, 11.8), (95, 403, 12.2), (119, 423, 9.6),
-            (138, 438, 7.6)), 16, HOLDING_FINGERS),
+    Arm(-1, ((50, 271, 16), (58, 302, 14.2), (65, 340, 12.2), (73, 376, 10), (87, 403, 11), (109, 440, 8.2),
+             (126, 468, 6.3)), 36, OPEN_HAND),
+    Arm(1, ((50, 271, 16), (57, 302, 14.2), (62, 340, 12.2), (70, 379, 10.4), (90, 398, 10.8), (116, 411, 8),
+            (138, 421, 6.3)), 6, HOLDING_HAND),
 )
-GRIP = (169, 468)
+ELBOWS = line("M80 376Q75 378 72 383M-82 372Q-77 374-75 379", SKIN_SHADE, 1)
+GRIP = (168, 426)
 
 
 def standing(drawing):
@@ -95,8 +109,16 @@ def on_head(drawing):
     return from_portrait(tilted(drawing))
 
 
+def _unfilled(spines):
+    return "".join(path(tapered(spine), None) for spine in spines)
+
+
 def hand_shape(arm):
-    return arm.at_hand(path(PALM, None) + "".join(path(tapered(finger), None) for finger in arm.fingers))
+    return arm.at_hand(path(arm.hand.palm, None) + _unfilled(arm.hand.behind + arm.hand.curled))
+
+
+def curled_fingers(arm):
+    return arm.at_hand(_unfilled(arm.hand.curled))
 
 
 def _trunk():
@@ -114,14 +136,17 @@ def mandala(r):
     return place(rings + around(petal, 8) + around(circle(0, -11, 0.8, HENNA), 8, 22.5), scale=r / 11)
 
 
+def _finger(spine):
+    """Its tip is dipped in henna."""
+    d, (x, y, _) = tapered(spine), spine[-1]
+    dye = circle(x, y, 3.4, HENNA_STAIN) + circle(x, y, 5, stroke=HENNA_STAIN, width=0.5)
+    return path(d, BODY_SKIN) + clipped(dye, d) + line(d, SKIN_LINE, 0.6)
+
+
 def _hand(arm):
-    fingers = ""
-    for finger in arm.fingers:
-        d, (x, y, _) = tapered(finger), finger[-1]
-        dye = circle(x, y, 4, HENNA_STAIN) + circle(x, y, 6.4, stroke=HENNA_STAIN, width=0.8)
-        fingers += path(d, BODY_SKIN) + clipped(dye, d) + line(d, SKIN_LINE, 0.7)
-    back = path(PALM, BODY_SKIN) + line("M-5-8C6-7.4 16-11.2 27-11.2", SKIN_LINE, 0.9)
-    return arm.at_hand(fingers + back + place(mandala(8.5), 18, 0))
+    palm, behind, curled = arm.hand
+    ornament = place(mandala(6), 12, 0) if curled else place(mandala(7.5), 17, 0)
+    return arm.at_hand("".join(map(_finger, behind)) + path(palm, BODY_SKIN) + ornament + "".join(map(_finger, curled)))
 
 
 def henna_cuff():
@@ -135,11 +160,12 @@ def flesh(shapes, markings=""):
     """Unfilled shapes as one rounded, outlined stretch of skin."""
     rim = group(shapes, fill=SKIN_LINE, stroke=SKIN_LINE, stroke_width=1.8)
     core = blurred(place(group(shapes, fill="#f6c69c"), -2.4, -1.2), 2.4)
-    detail = from_portrait(throat()) + ellipse(1, 390, 1.2, 2.2, SKIN_SHADE) + markings
+    detail = from_portrait(throat()) + ellipse(1, 390, 1, 1.8, SKIN_SHADE) + markings
     return rim + masked(group(shapes, fill="#dd9a6c") + core + detail, group(shapes, fill="#fff"))
 
 
 def skin():
     """All of her but the head."""
     rims = group(*map(hand_shape, ARMS), fill=SKIN_LINE, stroke=SKIN_LINE, stroke_width=1.6)
-    return rims + flesh(_trunk(), "".join(arm.at_wrist(henna_cuff()) for arm in ARMS)) + "".join(map(_hand, ARMS))
+    cuffs = "".join(arm.at_wrist(henna_cuff()) for arm in ARMS)
+    return rims + flesh(_trunk(), cuffs + ELBOWS) + "".join(map(_hand, ARMS))

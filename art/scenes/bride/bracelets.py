@@ -139,10 +139,10 @@ def on_wrists(bracelet):
     for arm in ARMS:
         x, y, _ = arm.spine[-1]
         drawing += (
-            arm.sided(place(bracelet.hanging, x - 9, y + 1, 0.25))
-            + arm.at_wrist(place(bracelet.band(), scale=0.26))
+            arm.sided(place(bracelet.hanging, x - 7, y + 1, 0.23))
+            + arm.at_wrist(place(bracelet.band(), scale=0.225))
         )
-        if bracelet.medallion:
+        if bracelet.medallion and not arm.hand.curled:
             chains = beads("M0 0H72", 4) + beads("M72 0L140-14", 3.5) + beads("M72 0L140 30", 3.5)
-            drawing += arm.at_hand(place(chains + place(bracelet.medallion, 72), scale=0.25))
+            drawing += arm.at_hand(place(chains + place(bracelet.medallion, 72), scale=0.23))
     return drawing

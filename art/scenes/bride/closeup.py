@@ -46,12 +46,12 @@ def veil():
 
 
 def blouse():
-    half = "M176 836C170 930 110 1004 0 1004V1100H320C316 930 300 860 242 838C220 830 200 826 176 822Z"
-    edge = "M176 822C200 826 220 830 242 838C300 860 316 930 320 1100"
+    half = "M176 822C170 930 110 1004 0 1004V1100H320C314 930 290 859 210 823Q194 814 176 807Z"
+    edge = "M176 807Q194 814 210 823C290 859 314 930 320 1100"
     rounding = clipped(blurred(line(edge + "M250 930Q240 1000 246 1100", "#04403c", 22, opacity=0.6), 9), half)
     cloth = path(half, "#0f8f74") + path(half, buti(scale=0.8)) + rounding + line(edge, "#04403c", 3)
-    trim = zari("M-176 836C-170 930-110 1004 0 1004S170 930 176 836")
-    return both_sides(cloth + pearls("M198 834C192 944 124 1026 0 1026", 4.5)) + trim
+    trim = zari("M-176 820C-170 930-110 1004 0 1004S170 930 176 820")
+    return both_sides(cloth + pearls("M198 826C192 944 124 1026 0 1026", 4.5)) + trim
 
 
 def resting(jewel):
@@ -91,22 +91,22 @@ def layers():
         yield _layer(f"makeup_applyeyeshadow_{n}", eyeshadow(EYESHADOWS[i]), (384, 605), (440, 180))
         yield _layer(f"makeup_applyblush_{n}", blush(BLUSHES[i]), (384, 440), (390, 200))
         yield _layer(f"makeup_applyhair_{n}", worn(HAIRSTYLES[i]), (382, 645), (680, 1330))
-        yield _layer(f"makeup_apply_necklace_{n}", resting(NECKLACES[i]()), (384, 72), (290, 470))
+        yield _layer(f"makeup_apply_necklace_{n}", resting(NECKLACES[i]()), (384, 72), (290, 500))
         yield _layer(f"makeup_apply_earring_{n}", resting(pair(EARRINGS[i])), (387, 400), (530, 250))
         yield _layer(f"makeup_applycrown_{n}", crowning(CROWNS[i]), (375, 770), (560, 470))
 
 
 def cards():
     sitter = shoulders() + blouse() + head() + natural_lashes()
-    bust = path(SHOULDERS, "#3d0a28", "#9c4a78", 4)
+    bust, head_form = (path(d, "#3d0a28", "#9c4a78", 4) for d in (SHOULDERS, FACE))
     for i in range(10):
         n = i + 1
         eye = eye_whites() + irises(LENSES[i]) + bare_face() + natural_lashes()
         lashed = eye_whites() + irises() + bare_face() + lashes(LASHES[i])
         earrings = both_sides(place(EARRINGS[i](), 52))
-        yield card(f"makeup_hair_panel_{n}", sitter + worn(HAIRSTYLES[i]), MINT_CARD, (0, 480), 0.14)
+        yield card(f"makeup_hair_panel_{n}", sitter + worn(HAIRSTYLES[i]), MINT_CARD, (0, 440), 0.136)
         yield card(f"makeup_eyeball_panel_{n}", eye, BLUSH_CARD, (113, 425), 0.7)
         yield card(f"makeup_panel_eyelash{n}", lashed, BLUSH_CARD, (120, 420), 0.64)
-        yield card(f"makeup_neckless_panel_{n}", bust + NECKLACES[i](), VELVET_CARD, (0, 800), 0.43)
+        yield card(f"makeup_neckless_panel_{n}", bust + NECKLACES[i](), VELVET_CARD, (0, 786), 0.43)
         yield card(f"makeup_earring_panel_{n}", earrings, VELVET_CARD, (0, 68), 0.49)
-        yield card(f"makeup_thumbcrown_{n}", CROWNS[i](), VELVET_CARD, (0, 206), 0.255)
+        yield card(f"makeup_thumbcrown_{n}", head_form + CROWNS[i](), VELVET_CARD, (0, 226), 0.245)

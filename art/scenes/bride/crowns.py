@@ -21,10 +21,14 @@ def tikka(pendant, y=296):
 
 
 def matha_patti():
-    side = along(TEMPLE, dangle(17, pearl(5.5)), 20) + wire(TEMPLE, 9) + along(TEMPLE, stone(6.5, RUBY), 20)
-    upper = pearls("M0 186C80 196 200 240 220 390", 5)
-    pendant = dangle(46, stone(8, RUBY, DROP)) + cluster(36, RUBY)
-    return both_sides(upper + side) + beads("M0 170V226", 6) + tikka(pendant, 290) + place(cluster(20, RUBY), 0, 226)
+    side = along(TEMPLE, dangle(24, pearl(7)), 20) + wire(TEMPLE, 20) + along(TEMPLE, stone(9, RUBY), 24)
+    upper = "M0 176C90 180 206 230 222 390"
+    rosettes = along("M62 186Q150 206 190 272", cluster(20, RUBY), 74)
+    pendant = dangle(50, stone(9, RUBY, DROP)) + cluster(40, RUBY)
+    return (
+        both_sides(wire(upper, 9) + pearls(upper, 6) + side + rosettes) + wire("M0 176V226", 12)
+        + tikka(pendant, 290) + place(cluster(28, RUBY), 0, 200)
+    )
 
 
 def pearl_tiara():
@@ -105,12 +109,13 @@ def butterfly_tiara():
 
 
 def moon_and_stars():
-    star = place(dangle(112, place(stone(22, DIAMOND, STAR), turn=180)), turn=180)
-    chains = both_sides(along(TEMPLE, dangle(22, stone(7, DIAMOND, STAR)), 44, follow=False) + beads(TEMPLE, 4))
-    moon = crescent(LAPIS) + place(stone(16, "#5a60e0", STAR), 0, -14)
+    ray = plate("M-42 6Q-8-24 0-92Q8-24 42 6Z") + place(stone(9, LAPIS, DROP), 0, -20)
+    star = ray + place(stone(25, DIAMOND, STAR), 0, -100)
+    chains = both_sides(along(TEMPLE, dangle(24, stone(9, DIAMOND, STAR)), 44, follow=False) + beads(TEMPLE, 5))
+    moon = crescent(LAPIS) + place(stone(19, DIAMOND, STAR), 0, -14)
     return (
-        chains + graded(CREST, star, 8, 0.55) + wire(BAND, 12) + along(BAND, bead(5, LAPIS), 15)
-        + place(moon, 0, 146, 1.45) + tikka(place(moon, scale=0.55))
+        chains + graded(CREST, star, 5, 0.72, 0.9) + wire(BAND, 20) + along(BAND, bead(7, LAPIS), 19)
+        + place(moon, 0, 134, 1.55) + tikka(place(moon, scale=0.55))
     )
 
 

@@ -55,8 +55,8 @@ def crimson_lehenga():
         + A_LINE.border(0.9, 1, WINE, place(paisley(GOLD), scale=0.52), 15)
     )
     dupatta = drape(
-        "M42 252C36 310 0 370-38 402C-70 460-96 540-122 640", "M62 258C66 340 30 420-8 462C-34 500-46 590-54 690",
-        "#f7a93b", buti(IVORY, 0.4), 0.9, tassels=IVORY,
+        "M39 247C36 310 0 370-38 402C-70 460-96 540-122 640", "M58 257C68 340 30 420-8 462C-34 500-46 590-54 690",
+        "#f7a93b", buti(IVORY, 0.4), tassels=IVORY,
     )
     return (
         scallops(A_LINE.row(1), 4.5) + A_LINE.sewn(CRIMSON, work) + mirrored(latkans(EMERALD)) + waistband(CRIMSON)
@@ -111,11 +111,11 @@ def temple_sari():
         return all_over(checks) + skirt.ring(spire, 0.87, count) + skirt.border(0.87, 1, magenta, coin(8), count)
 
     wrap = drape(
-        "M38 251C24 296-20 330-40 372C-44 420-72 480-72 588", "M62 258C58 330 52 420 30 480C10 530-40 580-70 590",
+        "M36 246C24 296-14 320-34 372C-50 420-72 480-72 588", "M59 258C60 330 52 420 30 480C10 530-40 580-70 590",
         gold, checks, trim=0.1
     )
-    borders = "".join(line(d, magenta, 13) + braid_trim(d, 5, magenta) for d in (
-        "M40 256C26 298-18 332-36 374C-40 420-68 480-68 584", "M57 262C54 330 50 420 28 478C8 526-38 576-66 586",
+    borders = "".join(line(d, magenta, 12, stroke_linecap="butt") + braid_trim(d, 5, magenta) for d in (
+        "M40 248C26 298-11 323-30 374C-46 420-68 480-68 584", "M55 256C57 330 50 420 28 478C8 526-38 576-66 586",
     ))
     belt = (
         along("M-36 408Q2 440 42 408", dangle(8, bead(2.6)), 7, follow=False)
@@ -189,7 +189,7 @@ def lotus_petals():
     rows = "".join(lifted(BALL.ring(petal(colour), v, count, size)) for colour, v, count, size in (
         ("#e8307a", 0.5, 6, 1.25), ("#f2528f", 0.33, 5, 1.2), ("#fa74a6", 0.17, 4, 1.1), ("#ff8fb8", 0.045, 3, 0.8),
     ))
-    caps = both_sides(place(petal("#f2528f"), 57, 264, 0.36, -24) + place(petal("#ff8fb8"), 54, 260, 0.26, -42))
+    caps = both_sides(place(petal("#f2528f"), 53, 263, 0.36, -24) + place(petal("#ff8fb8"), 50, 258, 0.26, -42))
     top = bodice("#f2528f", SWEETHEART, place(lotus("#ff9fc4", GOLD), 0, 372, 1.2), 408)
     return (
         scallops(BALL.row(1), 4) + under + rows + top + caps + waistband(EMERALD)
@@ -211,7 +211,7 @@ def mirrorwork_ghagra():
     pompoms = along(twirl.row(1), dangle(9, bead(4, "#ff8420")), 15, follow=False)
     dots = pattern(circle(3, 3, 1.1, WHITE) + circle(7, 3, 1.1, yellow) + circle(5, 7, 1.1, WHITE), 13, 13, 30)
     pallu = drape(
-        "M-40 251C-34 310 0 370 36 402", "M-61 257C-66 340-70 470-40 560C10 540 50 470 40 408", "#ff8420", dots
+        "M-38 247C-34 310 0 370 36 402", "M-58 257C-68 340-70 470-40 560C10 540 50 470 40 408", "#ff8420", dots
     )
     return (
         pompoms + twirl.sewn(yellow, work) + waistband(pink)
@@ -258,7 +258,7 @@ def starry_gown():
         "M1 404C-6 480-60 600-166 622", "M-34 400C-90 450-140 540-168 612", "#5a60e0", buti("#fff2b0", 0.4), 0.92, 5
     )
     stars = along("M-6 450C-24 520-76 606-164 624", dangle(20, stone(6, "#ffe48a", STAR)), 30, follow=False)
-    collar = drape("M-70 268C-40 300 40 300 70 268", "M-76 292C-40 322 40 322 76 292", "#5a60e0", trim=4)
+    collar = drape("M-65 266C-40 298 40 298 65 266", "M-71 290C-40 320 40 320 71 290", "#5a60e0", trim=4)
     return (
         skirt + lifted(both_sides(stars + swag, 3)) + bodice(night, BOAT_NECK, all_over(buti("#fff2b0", 0.3)), 408)
         + lifted(collar) + waistband(night) + place(crescent(DIAMOND), 1, 404, 0.3)

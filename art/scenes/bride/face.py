@@ -6,7 +6,7 @@ the close-ups. A paired feature is drawn once, on the right, and mirrored.
 
 from kit.colours import (
     HAIR, HAIR_LINE, SKIN, SKIN_DEEP, SKIN_LIGHT, SKIN_LINE, SKIN_SHADE, WHITE,
-    darker, lighter, mix,
+    darker, lighter,
 )
 from kit.ornaments import inner_shade
 from kit.picture import WIDTH
@@ -28,18 +28,18 @@ LEFT_EYE = (
 UPPER_LID = "M50 464C58 426 86 409 116 409C140 409 158 422 169 438"
 LOWER_LID = "M169 438C158 464 134 478 106 478C84 478 66 470 50 464"
 BROW = (
-    "M47 359C72 347 104 342 128 346C150 350 167 363 177 380"
-    "C162 367 146 359 126 357C100 355 74 362 50 371Q41 368 47 359Z"
+    "M49 358C72 345 100 339 124 343C148 347 166 361 177 380"
+    "C162 365 144 356 123 354C100 352 76 358 52 368Q43 366 49 358Z"
 )
 LIPS = (
-    "M-64 594C-44 599-28 588-14 588Q-5 588 0 593Q5 588 14 588C28 588 44 599 64 594"
-    "C52 624 30 642 0 642S-52 624-64 594Z"
+    "M-62 591C-46 595-30 585-15 584Q-6 584 0 590Q6 584 15 584C30 585 46 595 62 591"
+    "C54 620 32 643 0 643S-54 620-62 591Z"
 )
 SHOULDERS = (
-    "M-66 640C-62 720-62 756-82 780C-110 812-190 822-240 842C-296 864-312 930-316 1100H316"
-    "C312 930 296 864 240 842C190 822 110 812 82 780C62 756 62 720 66 640Z"
+    "M-68 640C-62 700-60 736-84 762C-112 790-166 802-208 826C-286 862-310 930-316 1100H316"
+    "C310 930 286 862 208 826C166 802 112 790 84 762C60 736 62 700 68 640Z"
 )
-IRIS = (106, 442)
+IRIS = (104, 442)
 
 SKIN_PAINT = radial(
     "#fcd9b6", (0.4, SKIN_LIGHT), (0.8, SKIN), (1, "#e2a174"), centre=(-20, 460), r=290, absolute=True
@@ -55,8 +55,8 @@ def close_up(drawing):
 def throat():
     """The shading of the neck and collarbones, to clip to a body."""
     under_chin = path("M-90 640H90V712C50 762-40 768-90 700Z", SKIN_DEEP, opacity=0.75)
-    collarbone = line("M26 838C60 822 110 836 160 832", SKIN_SHADE, 7, opacity=0.5)
-    light = line("M34 824C66 810 110 822 150 820", SKIN_LIGHT, 9) + ellipse(250, 892, 30, 22, SKIN_LIGHT)
+    collarbone = line("M24 830C56 816 100 826 140 826", SKIN_SHADE, 7, opacity=0.5)
+    light = line("M32 817C62 804 100 813 130 814", SKIN_LIGHT, 9) + ellipse(214, 884, 26, 22, SKIN_LIGHT)
     return blurred(under_chin, 9) + blurred(both_sides(light + collarbone), 4.5)
 
 
@@ -78,9 +78,9 @@ def nose():
         + line("M-3 470V508", WHITE, 7, opacity=0.3)
         + ellipse(-3, 527, 9, 7, WHITE, opacity=0.55)
     )
-    wing = line("M24 528Q31 538 23 545", SKIN_LINE, 2.4, opacity=0.55)
-    nostril = path("M7 548Q14 540 21 545Q14 546 7 548Z", SKIN_LINE, SKIN_LINE, 2.5)
-    return blurred(shade, 4) + both_sides(wing + nostril) + line("M-7 549Q0 553 7 549", SKIN_LINE, 2.2, opacity=0.7)
+    wing = line("M22 531Q27 539 21 544", SKIN_LINE, 2.2, opacity=0.4)
+    nostril = path("M7 547Q13 541 18 544Q13 545 7 547Z", SKIN_LINE, SKIN_LINE, 2.5)
+    return blurred(shade, 4) + both_sides(wing + nostril) + line("M-7 547Q0 552 7 547", SKIN_LINE, 2.2, opacity=0.7)
 
 
 def brows():
@@ -88,10 +88,11 @@ def brows():
 
 
 def _modelling():
-    hollows = ellipse(92, 414, 56, 22, SKIN_SHADE, opacity=0.3) + ellipse(120, 540, 46, 30, "#f58a80", opacity=0.26)
+    hollows = ellipse(92, 414, 56, 22, SKIN_SHADE, opacity=0.3) + ellipse(118, 536, 52, 34, "#f8837c", opacity=0.32)
+    apples = place(ellipse(0, 0, 30, 9, WHITE, opacity=0.3), 122, 502, turn=-12)
     chin = ellipse(0, 655, 26, 6, SKIN_DEEP, opacity=0.5) + ellipse(-4, 682, 22, 10, WHITE, opacity=0.25)
     forehead = ellipse(-14, 326, 60, 26, WHITE, opacity=0.18)
-    return inner_shade(FACE, SKIN_SHADE, 18, 0.45) + blurred(both_sides(hollows) + chin + forehead, 9)
+    return inner_shade(FACE, SKIN_SHADE, 18, 0.45) + blurred(both_sides(hollows + apples) + chin + forehead, 9)
 
 
 def bare_face():
@@ -121,7 +122,8 @@ def iris(colour):
 
 def irises(colour=LENSES[0]):
     x, y = IRIS
-    return clipped(place(iris(colour), x - 2, y) + place(iris(colour), 2 - x, y), EYE + LEFT_EYE)
+    one = place(iris(colour), scale=1.12)
+    return clipped(place(one, x, y) + place(one, -x, y), EYE + LEFT_EYE)
 
 
 def lash(x, y, reach, rise, width=6):
@@ -143,13 +145,15 @@ def natural_lashes():
 def lips(colour=LIPSTICKS[0]):
     deep = darker(colour, 0.45)
     paint = linear(darker(colour, 0.14), (0.42, darker(colour, 0.06)), (0.7, lighter(colour, 0.14)), colour)
-    smile = "M-63 595C-40 607-16 604 0 607C16 604 40 607 63 595C44 615 20 622 0 622S-44 615-63 595Z"
-    teeth = "M-48 603C-30 607-12 606 0 608C12 606 30 607 48 603C34 615 16 619 0 619S-34 615-48 603Z"
-    gloss = line("M-22 629Q-10 633 4 632", WHITE, 5, opacity=0.6) + line("M-22 595L-13 592", WHITE, 3, opacity=0.4)
-    corner = line("M61 589Q67 590 69 596", mix(SKIN_LINE, SKIN, 0.25), 2.4)
+    smile = "M-61 592C-42 603-18 600 0 603C18 600 42 603 61 592C46 613 24 623 0 623S-46 613-61 592Z"
+    teeth = "M-50 598C-34 604-14 602 0 604C14 602 34 604 50 598C40 612 20 618 0 618S-40 612-50 598Z"
+    gloss = line("M-22 629Q-10 634 4 633", WHITE, 4.5, opacity=0.6) + line("M-23 591L-14 589", WHITE, 3, opacity=0.4)
+    enamel = linear("#dcc0bc", (0.25, "#fffaf6"), (0.75, "#fffaf6"), "#dcc0bc", end=(1, 0))
+    corner = path("M54 596Q62 592 65 585Q66 592 58 599Z", deep, deep, 1.2)
+    dimple = blurred(line("M63 581Q70 583 70 592", SKIN_DEEP, 3, opacity=0.7), 1.4)
     return (
-        path(LIPS, paint, darker(colour, 0.28), 1.6) + path(smile, deep, deep, 1.5) + path(teeth, "#fffaf6")
-        + blurred(gloss, 1.1) + both_sides(corner)
+        path(LIPS, paint, darker(colour, 0.22), 1.4) + path(smile, deep, deep, 1.5) + path(teeth, enamel)
+        + blurred(gloss, 1.1) + both_sides(dimple + corner)
     )
 
 

@@ -7,7 +7,7 @@ from kit.svg import both_sides, clipped, line, masked, mirrored, path, place, re
 
 from .blooms import jasmine, rose
 from .face import EAR, FACE, SHOULDERS, hairline_shadow
-from .gems import bell, stone
+from .gems import RUBY, bell, stone
 from .locks import braid, bun, lock, ringlet, tress, wisp
 
 BLACK, COFFEE, CHESTNUT, MIDNIGHT = "#3d1f2b", "#4f2b22", "#62301c", "#2a2540"
@@ -58,6 +58,16 @@ def nape(tone):
     )
 
 
+def gathered(tone):
+    """The little that shows behind her jaw when her hair is up."""
+    return both_sides(lock("M40 700Q60 600 100 440", "M40 704C130 690 196 600 200 440", darker(tone, 0.15), (0.4,), 3))
+
+
+def tendril(tone):
+    """A fine curl in front of her ear."""
+    return tress("M196 400C196 480 192 570 172 670", 6, tone, (0.3, 0.7), 8, 2)
+
+
 def curtain(tone, flare=270):
     """Loose hair that falls behind her shoulders."""
     far = f"M200 290C256 380 {flare - 30} 560 {flare} 700C{flare + 8} 780 {flare - 10} 840 240 880"
@@ -70,13 +80,18 @@ def tassel(tone, colour):
     return tuft + solid("M-25-10Q0-18 25-10V12Q0 22-25 12Z", colour) + pearls("M-20 2Q0 8 20 2", 5)
 
 
+def gajra(d):
+    """A thick rope of jasmine."""
+    buds = "".join(place(jasmine(), x, y, 0.72, 40 * y) for x, y in ((0, -12), (6, 12), (14, -1)))
+    return line(d, "#4f8a4a", 26) + along(d, buds, 27)
+
+
 def jasmine_bun():
-    ring = along("M120 200C230 230 262 360 232 450", place(jasmine(), scale=1.1), 27)
-    strand = (
-        along("M232 470C246 560 240 660 226 760", place(jasmine(), scale=0.8), 22)
-        + place(rose("#ffb3c8"), 224, 782, 0.7)
-    )
-    return nape(BLACK) + both_sides(strand + ring), centre_parting(BLACK)
+    rim = "M-138 226C-176 110-80 62 0 62S176 110 138 226"
+    roses = both_sides(place(rose(RUBY), 146, 196, 0.85) + place(rose(RUBY), 104, 92, 0.62))
+    knot = place(bun(BLACK), 0, 160, (1.5, 1.0)) + gajra(rim) + roses + place(rose(RUBY), 0, 62, 0.7)
+    band = pearls("M-122 190Q0 130 122 190", 6.5)
+    return gathered(BLACK) + knot, both_sides(tendril(BLACK)) + centre_parting(BLACK) + band
 
 
 def over_shoulder(fall):
@@ -127,11 +142,11 @@ def twin_braids():
 
 
 def ringlets():
-    behind = ringlet("M196 370C246 440 280 560 276 760", CARAMEL, 1.15, 0.75)
-    ahead = ringlet("M244 500C232 620 270 780 250 930", CARAMEL, 0.9, 0.65)
-    root, fall = over_shoulder(ringlet("M180 560C170 780 196 900 172 1040", CARAMEL, 1.2, 0.55))
-    back = curtain(darker(CARAMEL, 0.3), 250) + both_sides(behind + ahead + root)
-    return back, both_sides(over_shoulder(ahead)[1] + fall) + side_parting(CARAMEL)
+    sweep = lock("M150 300C180 400 170 540 146 620", "M190 250C290 370 320 520 146 620", CARAMEL, (0.5,), 3)
+    outer = ringlet("M226 510C250 620 262 720 258 850", CARAMEL, 40, 4.5)
+    root, fall = over_shoulder(ringlet("M176 560C180 720 196 860 186 1040", CARAMEL, 44, 5.5))
+    back = curtain(darker(CARAMEL, 0.4), 236) + both_sides(outer + root + sweep)
+    return back, both_sides(over_shoulder(outer)[1] + fall) + side_parting(CARAMEL)
 
 
 def fringe():
@@ -149,8 +164,9 @@ def fringe():
 def braided_halo():
     course = "M14 168C170 166 244 290 218 420"
     pins = along("M222 370C226 270 160 168 0 166", pearl(8), 62, follow=False)
-    curl = tress("M214 420C236 520 230 640 200 790", 15, PLUM, (0.3, 0.7), 12)
-    return nape(PLUM) + both_sides(curl), centre_parting(PLUM, 2) + both_sides(braid(course, PLUM, 0.95, 0.6) + pins)
+    curl = ringlet("M208 440C214 560 208 680 196 800", PLUM, 24, 5)
+    halo = both_sides(braid(course, PLUM, 0.95, 0.6) + pins)
+    return gathered(PLUM) + both_sides(curl), centre_parting(PLUM, 2) + halo
 
 
 def twin_buns():

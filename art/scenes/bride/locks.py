@@ -93,15 +93,24 @@ def braid(d, tone, first=1.0, last=0.6):
     return _chain(d, motif(place(strand, 0, 28, (-1, 1)) + strand), 56, first, last)
 
 
-def ringlet(d, tone, first=1.0, last=0.4):
-    """A corkscrew curl, about 90 wide at size 1, that ends in a hook."""
-    near, far = "M22-66C30-30-48-34-48 12C-48 32-38 46-22 56", "M22-66C62-44 56 6 10 20C-10 26-24 36-22 56"
-    x, y, _ = stations(d, 20)[-1]
-    hook = place(tress("M-20 0C50 30 40 110-20 96", 17, tone), x, y - 30 * last, last)
-    return (
-        line(d, darker(tone, 0.3), 50 * last) + hook
-        + _chain(d, motif(lock(near, far, tone, (0.5,))), 68, first, last)
-    )
+def ringlet(d, tone, radius, turns):
+    """A corkscrew curl that winds down a path and tapers to a point."""
+    steps = 10
+    axis = sampled(d, round(2 * turns) * steps)
+    pitch = math.dist(axis[0][:2], axis[-1][:2]) / turns
+    near, far = [], []
+    for i, (x, y, _) in enumerate(axis):
+        t, angle = i / (len(axis) - 1), math.pi * i / steps
+        reach, half = radius * (1 - 0.5 * t * t), pitch * (1 - t**4) * (0.2 + 0.2 * abs(math.sin(angle)))
+        x, y = x + reach * math.cos(angle), y + reach * 0.3 * math.sin(angle)
+        near.append((x + half * 0.2, y - half))
+        far.append((x - half * 0.2, y + half))
+
+    def half_turns(first, shade, shines):
+        spans = (slice(i, i + steps + 1) for i in range(first, len(axis) - 1, 2 * steps))
+        return "".join(_ribbon(near[span], far[span], shade, shines) for span in spans)
+
+    return half_turns(steps, darker(tone, 0.3), ()) + half_turns(0, tone, (0.5,))
 
 
 def bun(tone):

@@ -37,12 +37,12 @@ def bow(colour):
 
 
 def stems(*tips):
-    return "".join(line(f"M{-x / 8} 56Q0-30 {x} {y}", STEM, 5) for x, y in tips)
+    return "".join(line(f"M{-x / 5} 84Q0-10 {x} {y}", STEM, 5) for x, y in tips)
 
 
 def rose_bouquet():
     head = greenery(98) + around(place(jasmine(), 0, 70, 0.7), 11) + mound([RED_ROSE], 8, 0.85)
-    return stems((-50, -90), (0, -90), (50, -90)) + place(head, 6, -128) + place(bow(GOLD), 0, 12, 0.8)
+    return stems((-50, -90), (0, -90), (50, -90)) + place(head, 12, -132) + place(bow(GOLD), 0, 34, 0.8)
 
 
 def pomander():
@@ -58,7 +58,7 @@ def lily_sheaf():
     tips = ((-44, -120), (50, -130), (0, -196), (4, -100))
     blades = "".join(place(leaf(), 0, -20, (1.1, 2.5), 180 + turn) for turn in (-30, -10, 14, 32))
     flowers = "".join(place(lily("#ffe9a0"), x, y, 1.35, x) for x, y in tips)
-    return stems(*tips) + blades + flowers + place(bow("#12a065"), 0, 12, 0.8)
+    return stems(*tips) + blades + flowers + place(bow("#12a065"), 0, 34, 0.8)
 
 
 def varmala():
@@ -86,7 +86,7 @@ def lotus_stems():
     tips = ((-46, -96), (52, -120), (0, -160))
     pad = place(path("M0 0L14-30C60-30 60 30 0 30S-60-30-6-30Z", LEAF_PAINT, "#0a5c52", 2), 30, -70, 0.9, 20)
     flowers = "".join(place(lotus("#f0407f"), x, y, 1.5 - abs(x) / 110, x / 2) for x, y in tips)
-    return stems(*tips) + pad + flowers + place(bow(IVORY), 0, 12, 0.7)
+    return stems(*tips) + pad + flowers + place(bow(IVORY), 0, 34, 0.7)
 
 
 def daisy_basket():
@@ -105,7 +105,7 @@ def tulip_cone():
     stripes = clipped(line("M-60-70L40 0M-40-20L30 30M-30-100L50-44", WHITE, 5, opacity=0.5), cone)
     return (
         place(greenery(84, 11), 0, -124) + flowers + solid(cone, "#c9a6f5", width=2) + stripes
-        + place(bow(VIOLET), 0, 14, 0.8)
+        + place(bow(VIOLET), 0, 34, 0.8)
     )
 
 
@@ -117,7 +117,7 @@ def jasmine_hoop():
         along(wreath, place(leaf(), scale=0.55, turn=-60), 24)
         + along(wreath, place(orchid(VIOLET), scale=0.75), 40)
     )
-    return strings + wire(oval(0, 70, 68, 72), 6) + flowers + place(bow(CRIMSON), 0, 14, 0.6)
+    return strings + wire(oval(0, 70, 68, 72), 6) + flowers + place(bow(CRIMSON), 0, 16, 0.7)
 
 
 class Posy(NamedTuple):
@@ -127,10 +127,10 @@ class Posy(NamedTuple):
 
 
 POSIES = (
-    Posy(rose_bouquet, RED_ROSE, -76), Posy(pomander, PINK_ROSE, 106), Posy(lily_sheaf, lily("#ffe9a0"), -84),
+    Posy(rose_bouquet, RED_ROSE, -60), Posy(pomander, PINK_ROSE, 106), Posy(lily_sheaf, lily("#ffe9a0"), -68),
     Posy(varmala, marigold(), 140), Posy(blue_cascade, BLUEBELL, 116), Posy(blossom_fan, frangipani(), -60),
-    Posy(lotus_stems, place(lotus("#f0407f"), 0, 22, 0.9), -80), Posy(daisy_basket, SUNFLOWER, 88),
-    Posy(tulip_cone, tulip(VIOLET), -68), Posy(jasmine_hoop, orchid(VIOLET), 124),
+    Posy(lotus_stems, place(lotus("#f0407f"), 0, 22, 0.9), -62), Posy(daisy_basket, SUNFLOWER, 88),
+    Posy(tulip_cone, tulip(VIOLET), -50), Posy(jasmine_hoop, orchid(VIOLET), 124),
 )
 
 

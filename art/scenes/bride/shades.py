@@ -10,7 +10,7 @@ BLUSHES = (
 )
 # The first is also the colour of her bare lips.
 LIPSTICKS = (
-    "#e8757f", "#d4143c", "#f0428a", "#ff6a4d", "#8f1238",
+    "#e8566c", "#d4143c", "#f0428a", "#ff6a4d", "#8f1238",
     "#c42a9c", "#ff8fb4", "#a9503a", "#7d3299", "#f2561d",
 )
 MIXED_LIPSTICKS = ("#e61e3c", "#ff5fa2", "#ff8226", "#9b45d6", "#d81b8c", "#ff8f80", "#8c2340", "#b5653a")

@@ -140,6 +140,6 @@ SHOES = (
 
 
 def on_feet(shoe):
-    """The pair, turned out, in figure space."""
+    """The pair, in figure space: one foot turned out, and the other a small step in front of it."""
     one = shoe()
-    return place(mirrored(one), -10, 898, (0.5, 0.55), -8) + place(one, 32, 901, (0.54, 0.56), 3)
+    return place(one, 37, 892, 0.57, -1) + place(mirrored(place(one, turn=7)), -6, 901, (0.5, 0.61))

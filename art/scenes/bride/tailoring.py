@@ -12,15 +12,15 @@ from .gems import GILT, bead, dangle
 from .locks import between, sampled
 
 BODICE = (
-    "M-22 240C-28 248-47 250-60 256C-67 262-57 290-48.5 303C-53.5 315-52.5 332-46.5 346C-41.5 362-34.5 378-34.5 394"
-    "L-37 420H40L36.5 394C35.5 378 41.5 362 46.5 346C52.5 332 53.5 315 48.5 303C57 290 67 262 60 256"
-    "C47 250 28 248 22 240Z"
+    "M-22 236C-28 242.5-40 245.6-51 252C-63 261-55 290-46.5 303C-51.5 315-51.5 332-45.5 346C-40.5 362-33.5 378-33.5 394"
+    "L-37 420H40L35.5 394C34.5 378 40.5 362 45.5 346C51.5 332 51.5 315 46.5 303C55 290 63 261 51 252"
+    "C40 245.6 28 242.5 22 236Z"
 )
-ROUND_NECK = "M-38 250C-38 304 38 304 38 250"
-SWEETHEART = "M-40 250C-42 270-38 284-30 286C-18 284-6 288 0 298C6 288 18 284 30 286C38 284 42 270 40 250"
-V_NECK = "M-37 250C-34 276-16 292 0 304C16 292 34 276 37 250"
-SQUARE_NECK = "M-39 250L-35 284Q0 294 35 284L39 250"
-BOAT_NECK = "M-50 253C-36 296 36 296 50 253"
+ROUND_NECK = "M-36 242C-38 302 38 302 36 242"
+SWEETHEART = "M-37 242C-39 266-36 280-28 283C-17 282-6 286 0 296C6 286 17 282 28 283C36 280 39 266 37 242"
+V_NECK = "M-36 242C-34 274-16 290 0 302C16 290 34 274 36 242"
+SQUARE_NECK = "M-37 242L-33 282Q0 292 33 282L37 242"
+BOAT_NECK = "M-46 246C-36 294 36 294 46 246"
 
 
 def silk(colour):
@@ -148,7 +148,8 @@ def sleeves(colour, length, ease=fitted, paint="", opacity=1, metal=GILT):
     drawing = ""
     for arm in ARMS:
         outer, inner = arm.edges(length, ease)
-        cap = [(44, 268), (47, 253), (47, 253), (60 + ease(0) * 0.6, 256 - ease(0) * 0.6)]
+        puff = ease(0) * 0.7
+        cap = [(43, 272), (45, 248.6), (45, 248.6), (58 + puff, 257.4 - puff)]
         d = smooth([*outer[::2], outer[-1], outer[-1], inner[-1], inner[-1], *inner[-3:3:-2], *cap], closed=True)
         shade = clipped(blurred(line(d, darker(colour, 0.55), 7, opacity=0.5), 2.5), d)
         cloth = path(d, lighter(colour, 0.08)) + shade + path(d, paint or "none", outline(colour), 1.2)

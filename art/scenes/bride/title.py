@@ -1,10 +1,10 @@
 """The bride on the title screen, in all her finery, with her palms joined in greeting."""
 
-from kit.colours import SKIN_LINE, SKIN_SHADE
+from kit.colours import GOLD_TRIM, SKIN_LINE, SKIN_SHADE, WHITE
 from kit.curves import tapered
-from kit.ornaments import inner_shade
+from kit.ornaments import pearls
 from kit.picture import cut
-from kit.svg import circle, clipped, line, path, place, shadowed
+from kit.svg import blurred, both_sides, circle, clipped, line, linear, masked, path, place, rect, shadowed
 
 from .body import ARMS, HENNA_STAIN, TORSO, flesh, from_portrait, henna_cuff, mandala, on_head, tilted
 from .bracelets import chooda, kaleere
@@ -14,50 +14,64 @@ from .crowns import matha_patti
 from .dresses import DRESSES
 from .earrings import pair, ruby_jhumka
 from .face import BODY_SKIN, eye_whites, irises, lips
-from .figure import face, short_veil
+from .figure import face, veil
+from .gems import RUBY, bead, wire
 from .hair import long_waves, worn
 from .necklaces import ruby_choker
 from .posies import RED_ROSE, hair_sprig
 from .shades import BLUSHES, EYESHADOWS, LIPSTICKS
+from .tailoring import BODICE
 
-HAND = "M0 300C3 297 5.4 301 6 308C7.5 320 12 328 14 338C16 348 17 353 22 357L15 372C6 371 0 366 0 358Z"
+# One of the joined hands, seen from the side of its little finger, with its wrist at the origin.
+PALM = "M-13.6-26H0C1-18 2-11 7-5L-1 7C-8 6-13.6 2-13.6-6Z"
+FINGERS = (
+    "M0-25C-1-34-4-44-7-52Q-9-54.5-10.5-51L-12-25Z",
+    "M-3.6-25C-4.4-36-7-48-9.8-56Q-12.6-60-13.6-55V-25Z",
+    "M-6.8-25C-7.4-34-8.6-44-10.2-50Q-12.6-53.6-13.6-49V-25Z",
+    "M-9.6-25Q-9.6-34-10.6-40Q-12.6-43.4-13.6-39.6V-25Z",
+)
+WRIST = (13.6, 348)
+FOREARM = ((71, 380, 11), (55, 375, 10.6), (33, 362, 7.8), (*WRIST, 6.4))
+UPPER_ARM = (*ARMS[1].spine[:2], (65, 340, 12.2), FOREARM[0])
 
 
 def joined_hand():
-    fingers = line(
-        "M2.6 306C3 318 5 326 6.5 334M0 313C2 312 3 316 3 322M5.6 311C6.5 320 9 327 10.5 333", SKIN_LINE, 0.55
-    )
-    henna = (
-        circle(0, 296, 9, HENNA_STAIN) + circle(0, 296, 12, stroke=HENNA_STAIN, width=0.8)
-        + place(mandala(8), 9.5, 349)
-    )
-    return (
-        path(HAND, BODY_SKIN) + inner_shade(HAND, SKIN_SHADE, 2.5) + clipped(henna, HAND) + fingers
-        + line(HAND, SKIN_LINE, 0.8)
-    )
+    tips = circle(-13, -62, 12, HENNA_STAIN, opacity=0.8)
+    fingers = "".join(path(d, BODY_SKIN) + clipped(tips, d) + line(d, SKIN_LINE, 0.5) for d in FINGERS)
+    ring = line("M-7.2-31H-9.8M-4.2-31.6H-6.8", GOLD_TRIM, 1.5)
+    edges = line("M0-26C1-18 2-11 7-5M-13.6-26V-6C-13.6 2-8 6-1 7", SKIN_LINE, 0.7)
+    shade = blurred(line("M-13.6-18V-6C-13.6 2-8 6-1 7", SKIN_SHADE, 4, opacity=0.7), 1.4)
+    back = path(PALM, BODY_SKIN) + clipped(shade, PALM) + edges + place(mandala(7), -5, -12)
+    return place(fingers + ring + back, *WRIST)
 
 
-def raised_forearm(arm):
-    x, y, half = arm.spine[3]
-    d = tapered(((x - 1, y + 3, half), (x - 19, y - 1, 11.8), (36, 367, 9.2), (20, 357, 7.4)))
+def at_wrist(drawing):
+    return place(drawing, *WRIST, turn=126)
 
-    def at_wrist(drawing):
-        return place(drawing, 18, 356, turn=121)
 
-    limb = flesh(path(d, None), at_wrist(place(henna_cuff(), 0, -25, (1.3, 0.75))))
-    return arm.sided(
-        place(kaleere(), 30, 364, 0.25) + limb + place(joined_hand(), 0, -52, 1.12)
-        + at_wrist(place(chooda(), scale=(0.26, 0.21)))
-    )
+def raised_forearm():
+    """It fades out towards the elbow, which is drawn with the rest of her so that it has no seam."""
+    limb = flesh(path(tapered(FOREARM), None), at_wrist(place(henna_cuff(), 0, -22, (1.2, 0.7))))
+    fade = rect(0, 300, 70, 120, linear((0.86, WHITE), (1, WHITE, 0), end=(1, 0)))
+    bangles = at_wrist(place(chooda(), 0, -2, (0.225, 0.18)))
+    return masked(limb, fade) + joined_hand() + place(kaleere(), 26, 362, 0.2) + bangles
+
+
+def nose_ring():
+    """In portrait space."""
+    hoop = "M23 536C44 518 66 544 52 561C40 573 22 564 19 550"
+    return wire(hoop, 2.6) + pearls("M59 546Q56 568 35 569", 3.8) + place(bead(5, RUBY), 51, 564)
 
 
 def picture():
-    trunk = path(TORSO, None) + "".join(arm.sided(path(tapered(arm.spine[:4]), None)) for arm in ARMS)
+    arms = both_sides(path(tapered(UPPER_ARM), None) + path(tapered(FOREARM), None))
     make_up = eyeshadow(EYESHADOWS[1]) + lips(LIPSTICKS[1]) + lashes(LASHES[3]) + blush(BLUSHES[0])
-    jewels = resting(pair(ruby_jhumka) + matha_patti() + hair_sprig(RED_ROSE))
+    jewels = resting(pair(ruby_jhumka) + matha_patti() + nose_ring() + hair_sprig(RED_ROSE))
+    hands = both_sides(raised_forearm())
+    contact = clipped(shadowed(hands, 2.2, 2, 0.45), BODICE)
     her = (
-        short_veil(DRESSES[0].veil) + flesh(trunk) + on_head(eye_whites() + irises()) + face()
+        veil(DRESSES[0].veil) + flesh(path(TORSO, None) + arms) + on_head(eye_whites() + irises()) + face()
         + on_head(make_up) + DRESSES[0].draw() + from_portrait(resting(ruby_choker()) + worn(long_waves, tilted))
-        + on_head(jewels) + shadowed("".join(map(raised_forearm, ARMS)), 2, 2.5, 0.3)
+        + on_head(jewels) + contact + hands
     )
     return cut("mainscreen_char", place(her, 206, 110, 1.7), (185, 380), (620, 940))
