@@ -149,8 +149,8 @@ def lips(colour=LIPSTICKS[0]):
     teeth = "M-50 598C-34 604-14 602 0 604C14 602 34 604 50 598C40 612 20 618 0 618S-40 612-50 598Z"
     gloss = line("M-22 629Q-10 634 4 633", WHITE, 4.5, opacity=0.6) + line("M-23 591L-14 589", WHITE, 3, opacity=0.4)
     enamel = linear("#dcc0bc", (0.25, "#fffaf6"), (0.75, "#fffaf6"), "#dcc0bc", end=(1, 0))
-    corner = path("M54 596Q62 592 65 585Q66 592 58 599Z", deep, deep, 1.2)
-    dimple = blurred(line("M63 581Q70 583 70 592", SKIN_DEEP, 3, opacity=0.7), 1.4)
+    corner = line("M57 595Q61 593 63 590", deep, 2.6)
+    dimple = blurred(line("M61 584Q68 585 69 593", SKIN_DEEP, 3, opacity=0.55), 1.4)
     return (
         path(LIPS, paint, darker(colour, 0.22), 1.4) + path(smile, deep, deep, 1.5) + path(teeth, enamel)
         + blurred(gloss, 1.1) + both_sides(dimple + corner)

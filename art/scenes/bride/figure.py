@@ -30,12 +30,12 @@ VEIL = (
     "M0 480C-50 476-84 440-96 400C-102 380-114 366-110 340C-104 290-78 236-77 156C-76 108-48 78-6 78"
     "C36 76 66 102 70 148C76 230 102 280 108 326C112 352 96 368 88 390C78 430 50 476 0 480Z"
 )
-PETTICOAT = Skirt((60, 76, 88), 780, 888, folds=7, ripple=2, shift=-2)
+PETTICOAT = Skirt((60, 76, 88), 780, 886, folds=7, ripple=2, shift=-2)
 WHOLE = rect(-300, 0, 600, 1024, WHITE)
 
 
 def veil(colour):
-    shade = mix(darker(colour, 0.55), "#2a0a50", 0.2)
+    shade = mix(darker(colour, 0.45), "#2a0a80", 0.25)
     folds = "M64 190C68 260 92 310 92 380M50 300C56 360 64 400 58 460"
     light = place(line(folds, WHITE, 4, opacity=0.35), 8)
     lining = ellipse(0, 250, 62, 140, shade, opacity=0.7)
@@ -97,8 +97,8 @@ def layers():
         yield _layer(f"dv_neklesh_use_{n}", from_portrait(resting(NECKLACES[i]())), (397, 763), (96, 84))
         yield _layer(f"dv_earring_use_{n}", on_head(resting(pair(EARRINGS[i]))), (407, 826), (140, 72))
         yield _layer(f"dv_char_crown_{n}", on_head(crowning(CROWNS[i])), (406, 922), (140, 132))
-        yield _layer(f"dv_dress_use_{n}", dressed(DRESSES[i]), (392, 414), (520, 1080))
-        yield _layer(f"dv_shoes_use_{n}", on_feet(SHOES[i]), (455, 130), (270, 160))
+        yield _layer(f"dv_dress_use_{n}", dressed(DRESSES[i]), (392, 414), (520, 1084))
+        yield _layer(f"dv_shoes_use_{n}", on_feet(SHOES[i]), (455, 130), (270, 168))
         yield _layer(f"dv_bracelet_use_{n}", on_wrists(BRACELETS[i]), (285, 535), (610, 240))
         yield _layer(f"dv_char_flower_{n}", flowers(POSIES[i]), (565, 538), (260, 780))
 

@@ -58,11 +58,6 @@ def nape(tone):
     )
 
 
-def gathered(tone):
-    """The little that shows behind her jaw when her hair is up."""
-    return both_sides(lock("M40 700Q60 600 100 440", "M40 704C130 690 196 600 200 440", darker(tone, 0.15), (0.4,), 3))
-
-
 def tendril(tone):
     """A fine curl in front of her ear."""
     return tress("M196 400C196 480 192 570 172 670", 6, tone, (0.3, 0.7), 8, 2)
@@ -91,7 +86,7 @@ def jasmine_bun():
     roses = both_sides(place(rose(RUBY), 146, 196, 0.85) + place(rose(RUBY), 104, 92, 0.62))
     knot = place(bun(BLACK), 0, 160, (1.5, 1.0)) + gajra(rim) + roses + place(rose(RUBY), 0, 62, 0.7)
     band = pearls("M-122 190Q0 130 122 190", 6.5)
-    return gathered(BLACK) + knot, both_sides(tendril(BLACK)) + centre_parting(BLACK) + band
+    return knot, both_sides(tendril(BLACK)) + centre_parting(BLACK) + band
 
 
 def over_shoulder(fall):
@@ -164,9 +159,9 @@ def fringe():
 def braided_halo():
     course = "M14 168C170 166 244 290 218 420"
     pins = along("M222 370C226 270 160 168 0 166", pearl(8), 62, follow=False)
-    curl = ringlet("M208 440C214 560 208 680 196 800", PLUM, 24, 5)
+    curl = ringlet("M208 440C214 560 208 680 196 800", PLUM, 28, 5)
     halo = both_sides(braid(course, PLUM, 0.95, 0.6) + pins)
-    return gathered(PLUM) + both_sides(curl), centre_parting(PLUM, 2) + halo
+    return both_sides(curl), centre_parting(PLUM, 2) + halo
 
 
 def twin_buns():

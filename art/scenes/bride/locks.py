@@ -89,7 +89,7 @@ def _chain(d, link, spacing, first, last):
 
 def braid(d, tone, first=1.0, last=0.6):
     """About 100 wide at size 1."""
-    strand = lock("M34-52C66-6 30 30-14 44", "M34-52C10-30-14 0-14 44", tone)
+    strand = lock("M14-62C76-24 50 30-16 48", "M14-62C10-24-10 4-16 48", tone)
     return _chain(d, motif(place(strand, 0, 28, (-1, 1)) + strand), 56, first, last)
 
 

@@ -142,4 +142,4 @@ SHOES = (
 def on_feet(shoe):
     """The pair, in figure space: one foot turned out, and the other a small step in front of it."""
     one = shoe()
-    return place(one, 37, 892, 0.57, -1) + place(mirrored(place(one, turn=7)), -6, 901, (0.5, 0.61))
+    return place(one, 37, 890, 0.56, -1) + place(mirrored(place(one, turn=5)), -6, 897, (0.5, 0.59))
