@@ -98,7 +98,7 @@ def layers():
         yield _layer(f"dv_earring_use_{n}", on_head(resting(pair(EARRINGS[i]))), (407, 826), (140, 72))
         yield _layer(f"dv_char_crown_{n}", on_head(crowning(CROWNS[i])), (406, 922), (140, 132))
         yield _layer(f"dv_dress_use_{n}", dressed(DRESSES[i]), (392, 414), (520, 1084))
-        yield _layer(f"dv_shoes_use_{n}", on_feet(SHOES[i]), (455, 130), (270, 168))
+        yield _layer(f"dv_shoes_use_{n}", on_feet(SHOES[i]), (455, 130), (270, 150))
         yield _layer(f"dv_bracelet_use_{n}", on_wrists(BRACELETS[i]), (285, 535), (610, 240))
         yield _layer(f"dv_char_flower_{n}", flowers(POSIES[i]), (565, 538), (260, 780))
 
