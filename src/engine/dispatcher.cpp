@@ -38,12 +38,17 @@ void Dispatcher::cancelTouch() {
 }
 
 void Dispatcher::deliver(Node& scene) {
+  bool hasBegun = false;
   bool hasMoved = false;
   while (!queue_.empty()) {
     const auto next = queue_.front();
     const auto* event = std::get_if<TouchEvent>(&next);
     // Steps count moves, so a second one waits for the next frame.
     if (event != nullptr && event->phase == TouchPhase::Moved && std::exchange(hasMoved, true)) {
+      return;
+    }
+    // So does a second touch, since the first may have asked for another scene.
+    if (event != nullptr && event->phase == TouchPhase::Began && std::exchange(hasBegun, true)) {
       return;
     }
     queue_.pop_front();

@@ -1,4 +1,5 @@
 #include "bridge/native_bridge.h"
+#include "engine/director.h"
 #include "play/play_test.h"
 #include "replay/recorders.h"
 
@@ -219,6 +220,17 @@ TEST_F(Shell, TheExitPopupHoldsTheLevelStillAndNoLetsItGoOn) {
               ElementsAre("java interstitialAd", "java rectangleBannerHide", "screen LevelScreen",
                           "event LevelScreen", "java hideBanner", kHideIcon));
   EXPECT_FALSE(audio().isPaused());
+}
+
+TEST_F(Shell, NextAndHomeWithinOneSlowFrameDoNotFreezeTheGame) {
+  player.enterLevel(1);
+  backMassageWalkthrough().play(player);
+  player.wait(1);
+  for (const char* button : {"next.png", "SettingItem2.png"}) {
+    director().input().touch(TouchPhase::Began, player.where(button));
+    director().input().touch(TouchPhase::Ended, player.where(button));
+  }
+  await("SpaView");
 }
 
 TEST_F(Shell, NextLeadsOnAfterThreeSecondsAndAsksForAReviewFromTheSecondLaunch) {
