@@ -13,6 +13,7 @@ namespace velmaris {
 namespace {
 
 constexpr Vec2 kGear{65, 965};
+constexpr int kOpenOpacity = 254;  // the gear's; it looks the same as closed
 
 struct Fan {
   float seconds;
@@ -75,15 +76,18 @@ void SettingPanel::setNextButtonVisible(bool visible) { next_.setVisible(visible
 
 void SettingPanel::HighLightButton() { home_.run(pulse(0.5F, 0.9F)); }
 
+bool SettingPanel::isOpen() const { return gear_.opacity() == kOpenOpacity; }
+
 void SettingPanel::OpenSettingPanel() {
-  if (std::exchange(open_, true)) return;
+  if (isOpen()) return;
+  gear_.setOpacity(kOpenOpacity);
   const float gearWidth = gear_.box().size.width;
   home_.run(fanOut(kHomeFan, gearWidth));
   sound_.run(fanOut(kSoundFan, gearWidth));
 }
 
 void SettingPanel::CloseSettingPanel() {
-  open_ = false;
+  gear_.setOpacity(kOpaque);
   home_.run(fanIn(kHomeFan));
   sound_.run(fanIn(kSoundFan));
 }
@@ -115,8 +119,8 @@ bool SettingPanel::press(Sprite& button, const Touch& touch) {
 }
 
 void SettingPanel::pressGear() {
-  gear_.run(rotateBy(0.4F, open_ ? -360 : 360));
-  if (open_) {
+  gear_.run(rotateBy(0.4F, isOpen() ? -360 : 360));
+  if (isOpen()) {
     CloseSettingPanel();
   } else {
     OpenSettingPanel();

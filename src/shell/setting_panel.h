@@ -26,6 +26,7 @@ class SettingPanel final : public Layer {
   bool onTouchesBegan(const Touch& touch) override;
 
  private:
+  [[nodiscard]] bool isOpen() const;
   void CloseSettingPanel();
   void HighLightButton();
   bool press(Sprite& button, const Touch& touch);
@@ -40,7 +41,6 @@ class SettingPanel final : public Layer {
   Particles& confetti_;
   Sprite& next_;
   EffectId praise_ = EffectId::None;
-  bool open_ = false;
 };
 
 }  // namespace velmaris
