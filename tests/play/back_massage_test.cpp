@@ -97,6 +97,16 @@ TEST_F(BackMassage, ArrowsTurnOnePageAtATimeAndAnInjuryTakes93Moves) {
   EXPECT_THAT(player.findAll("Bmv_BackInjury.png"), SizeIs(3));
 }
 
+TEST_F(BackMassage, TheOilIsHeardEvenRightAfterARubOfTheMassage) {
+  turnPage(kNextArrow, 3);
+  player.drag({400, 400}, {400, 420});
+  turnPage(kPreviousArrow);
+  player.down(player.where("Bmv_PanelTool8.png"));
+  player.move({460, 290});
+  EXPECT_EQ(player.heard("backSpa_oil rub.mp3"), 1);
+  EXPECT_EQ(player.heard("Mask Spread.mp3"), 1);
+}
+
 TEST_F(BackMassage, StonesWaitForTheMassageAndStartOverAfterAPageTurn) {
   turnPage(kNextArrow, 3);
   EXPECT_EQ(player.find(kStones).opacity, 150);

@@ -29,8 +29,10 @@ void ToolSound::rub(const std::string& name, float period) {
 }
 
 void ToolSound::rubOver(const std::string& name, float period) {
-  if (!gate_.isHeld() && !looping_) current_ = EffectId::None;
-  rub(name, period);
+  if (overGate_.isHeld()) return;
+  overGate_.hold(period);
+  if (!looping_) current_ = EffectId::None;
+  play(name);
 }
 
 }  // namespace velmaris

@@ -10,7 +10,7 @@ namespace velmaris {
 // A level's current effect: the one loop or rub that the tool in hand makes.
 class ToolSound : Pinned {
  public:
-  explicit ToolSound(Node& level) : gate_(level) {}
+  explicit ToolSound(Node& level) : gate_(level), overGate_(level) {}
   // A loop must not follow the player out of the level.
   ~ToolSound();
 
@@ -21,13 +21,17 @@ class ToolSound : Pinned {
 
   // The rub-sound gate: plays unless a rub began less than its period ago.
   void rub(const std::string& name, float period);
-  // The same, but the current effect rings on.
+  // The same with a gate of its own, and the current effect rings on.
   void rubOver(const std::string& name, float period);
   // Lets the next rub play at once.
-  void ResetSFX() { gate_.release(); }
+  void ResetSFX() {
+    gate_.release();
+    overGate_.release();
+  }
 
  private:
   TouchLock gate_;
+  TouchLock overGate_;
   EffectId current_ = EffectId::None;
   bool looping_ = false;
 };
