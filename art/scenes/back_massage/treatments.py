@@ -4,9 +4,9 @@ import math
 import random
 
 from kit.colours import GOLD, WHITE, darker, lighter, outline
-from kit.curves import smooth
+from kit.curves import smooth, stations
 from kit.ornaments import PETAL, gleam, inner_shade
-from kit.svg import around, blurred, circle, clipped, ellipse, faded, group, line, path, place, radial
+from kit.svg import around, blurred, both_sides, circle, clipped, ellipse, faded, group, line, path, place, radial
 
 from .figure import BODY, SPINE
 from .furnishings import strewn_petals
@@ -14,6 +14,8 @@ from .furnishings import strewn_petals
 MUD = "#85552b"
 TURMERIC = "#f7c531"
 
+_PASTE_HALF = [(30, 388), (80, 368), (122, 386), (132, 440), (124, 500), (117, 560), (106, 620), (99, 680), (96, 726),
+               (66, 752), (24, 760)]
 _LOTUS = "".join(place(path(PETAL), 0, 14, 0.85, turn) for turn in (-75, -38, 0, 38, 75))
 _SUN = circle(0, 0, 8) + around(path("M0-13V-20"), 10)
 _SPIRAL = path("M0 0C4-5 9 2 4 7C-4 13-13 3-9-6C-3-18 16-14 17 1C17 12 8 19-3 19")
@@ -50,13 +52,16 @@ def dirt():
     return place(clipped(mud(patches, 7), BODY), SPINE)
 
 
+def _beside(x, y, heading, distance):
+    return x + distance * math.sin(math.radians(heading)), y - distance * math.cos(math.radians(heading))
+
+
 def turmeric_mask():
     """Paste brushed on in swirls, flecked with herbs and rose petals."""
     chance = random.Random(5)
-    half = [(34, 380), (84, 366), (126, 388), (134, 440), (124, 500), (120, 560), (108, 620), (102, 680), (104, 730),
-            (76, 760), (30, 762)]
-    rim = half + [(-x, y) for x, y in reversed(half)]
-    d = smooth([(x + chance.uniform(-4, 4), y + chance.uniform(-7, 7)) for x, y in rim], closed=True)
+    rim = smooth(_PASTE_HALF + [(-x, y) for x, y in reversed(_PASTE_HALF)], closed=True)
+    # Every other point is drawn in, which leaves the round ends of the brush strokes.
+    d = smooth([_beside(*at, chance.uniform(2, 8) * (-1) ** i) for i, at in enumerate(stations(rim, 30))], closed=True)
     swirl = "M2 2C10-6 0-16-10-10C-24 0-12 22 6 20C30 16 34-14 16-28C0-38-22-34-34-20"
     ridge = place(line(swirl, "#dc9a14", 3.5, opacity=0.5), 3, 4) + line(swirl, "#fff3b0", 6, opacity=0.7)
     spots = ((-72, 424), (66, 420), (-4, 480), (-70, 540), (70, 528), (4, 596), (-56, 660), (58, 650), (0, 718))
@@ -66,11 +71,14 @@ def turmeric_mask():
         for i, colour in enumerate(("#7fa33a", "#d98a12") * 30)
     )
     roses = strewn_petals(((0, 410), (-96, 484), (92, 474), (-52, 598), (72, 590), (-66, 728), (62, 720)), 4)
+    body = line("M0 390V750", "#dc9a14", 12, opacity=0.4) + both_sides(
+        ellipse(72, 420, 34, 24, "#fffbd8", opacity=0.7) + line("M44 540Q48 630 40 706", "#fffbd8", 18, opacity=0.5)
+    )
     return place(
-        path(d, radial("#ffe680", TURMERIC, centre=(0.4, 0.3), r=0.7))
-        + clipped(blurred(swirls, 1.2) + herbs, d)
-        + inner_shade(d, "#e09a18", 9, 0.6)
-        + line(d, "#d08c14", 2)
+        clipped(blurred(line(d, TURMERIC, 22, opacity=0.55), 6), BODY)
+        + path(d, radial("#ffe680", TURMERIC, centre=(0.4, 0.3), r=0.7), opacity=0.92)
+        + clipped(blurred(body, 8) + blurred(swirls, 1.2) + herbs, d)
+        + inner_shade(d, "#e09a18", 4, 0.5)
         + roses,
         SPINE,
     )

@@ -1,9 +1,9 @@
-"""The tool shelf, the dimmers and the other plain sheets."""
+"""The tool shelf, the band behind the banner, the dimmers and the eraser's dab."""
 
 from kit.colours import GOLD_LINE, GOLD_PAINT, IVORY, WHITE, WINE
 from kit.curves import along
 from kit.ornaments import gem, jali
-from kit.picture import HEIGHT, WIDTH, prop
+from kit.picture import HEIGHT, WIDTH, backdrop, prop
 from kit.svg import circle, linear, path, place, radial, rect
 
 NIGHT = "#16060f"
@@ -20,15 +20,16 @@ def tool_shelf():
     return velvet + lattice + fringe + place(rail + jewels, 0, -89) + place(rail, 0, 91)
 
 
-def sheet(name, colour, size, opacity=1):
-    width, height = size
-    return prop(name, rect(-width / 2, -height / 2, width, height, colour, opacity=opacity), size)
+def top_band():
+    """Its lowest 4 units reach into the window even without a banner, so they stay clear."""
+    box = (-450, -150, 900, 296)
+    velvet = rect(*box, linear("#2a0a26", "#5c1a52")) + rect(*box, jali(opacity=0.1, scale=0.7))
+    return velvet + rect(-450, 134, 900, 12, GOLD_PAINT) + along("M-444 140H444", circle(0, 0, 2.4, IVORY), 12)
 
 
 def pictures():
     yield prop("SV_BottomPanel", tool_shelf(), (772, 198))
     for name, opacity in DIMMERS:
-        yield sheet(name, NIGHT, (WIDTH, HEIGHT), opacity)
-    # The band starts 4 below the window's top edge; left clear, those rows draw no line across every screen.
-    yield prop("DDBlack_Part", rect(-450, -150, 900, 296, "#000000"), (900, 300))
+        yield backdrop(name, rect(0, 0, WIDTH, HEIGHT, NIGHT, opacity=opacity))
+    yield prop("DDBlack_Part", top_band(), (900, 300))
     yield prop("whitedot", circle(0, 0, 25, radial((0.7, WHITE, 1), (1, WHITE, 0))), (50, 50))

@@ -1,7 +1,7 @@
 """Hints that show the player where to touch."""
 
 from kit.colours import (
-    CRIMSON, GOLD, GOLD_LINE, GOLD_TRIM, IVORY, ROSE, SAFFRON, SKIN, SKIN_LIGHT, SKIN_LINE, SKIN_SHADE, WHITE,
+    CRIMSON, GOLD, GOLD_LINE, IVORY, ROSE, SAFFRON, SKIN, SKIN_LIGHT, SKIN_LINE, SKIN_SHADE, WHITE,
 )
 from kit.curves import along, oval
 from kit.ornaments import gleam, inner_shade, petals
@@ -31,9 +31,10 @@ def arrow():
 
 
 def target_ring():
-    glow = blurred(circle(0, 0, 36, "none", GOLD, 10), 3) + circle(0, 0, 36, WHITE, opacity=0.25)
-    ring = circle(0, 0, 36, "none", GOLD_TRIM, 8) + along(oval(0, 0, 36, 36), circle(0, 0, 2.6, IVORY), 10)
-    return glow + ring + circle(0, 0, 20, "none", WHITE, 3, opacity=0.9)
+    """Dark and edged in white, so that it stands out on skin."""
+    halo = blurred(circle(0, 0, 35, "none", WHITE, 14), 1.5) + circle(0, 0, 35, WHITE, opacity=0.45)
+    ring = circle(0, 0, 35, "none", CRIMSON, 10) + along(oval(0, 0, 35, 35), circle(0, 0, 2.6, IVORY), 10)
+    return halo + ring + place(petals(ROSE, WHITE, 2.5), scale=0.68) + circle(0, 0, 6, GOLD, GOLD_LINE, 1.5)
 
 
 def pictures():

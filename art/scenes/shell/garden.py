@@ -31,6 +31,7 @@ STOPS = (
     ((524, 3722), landmarks.lamp_circle, (226, 3630)),
 )
 PERIOD = 2 * HEIGHT  # the two lawn tiles alternate
+BLEED = 96  # a drag can leave the map this far past its lower end
 ROAD_HEIGHT = 4096
 
 
@@ -57,7 +58,7 @@ def lawn():
     )
     layers = (patches, meadow(WIDTH, PERIOD, 420, 1), "".join(place(plant, x, y) for x, y, plant in _border_plants()))
     shade = linear((0, "#2f8a58", 0.6), (0.2, "#2f8a58", 0), (0.8, "#2f8a58", 0), (1, "#2f8a58", 0.6), end=(1, 0))
-    grass = rect(0, 0, WIDTH, PERIOD, LAWN) + rect(0, 0, WIDTH, PERIOD, shade)
+    grass = "".join(rect(0, 0, WIDTH, PERIOD + BLEED, paint) for paint in (LAWN, shade))
     return grass + "".join(place(motif(layer), 0, y) for layer in layers for y in (-PERIOD, 0, PERIOD))
 
 
@@ -123,7 +124,7 @@ def palace_grounds():
 def pictures():
     grass = lawn()
     yield cut("LevelBgNumber2", grass, (WIDTH / 2, HEIGHT / 2), (WIDTH, HEIGHT))
-    yield cut("LevelBgNumber1", grass, (WIDTH / 2, -HEIGHT / 2), (WIDTH, HEIGHT))
+    yield cut("LevelBgNumber1", grass, (WIDTH / 2, -HEIGHT / 2), (WIDTH, HEIGHT + 2 * BLEED))
     yield cut("level_bg_line", road(), (WIDTH / 2, 2150), (WIDTH, ROAD_HEIGHT))
     yield prop("LevelItem_1", palace_grounds(), (796, 640))
     yield prop("LevelItem_2", place(elephant(), -20, 168, 0.8), (270, 380))

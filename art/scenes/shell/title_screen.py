@@ -7,7 +7,7 @@ from kit.controls import lettering
 from kit.curves import along
 from kit.ornaments import garland, jali, marigold
 from kit.picture import HEIGHT, WIDTH, backdrop, prop
-from kit.svg import blurred, both_sides, clipped, faded, line, linear, path, place, rect, shadowed
+from kit.svg import blurred, both_sides, clipped, faded, group, line, linear, masked, path, place, rect, shadowed
 
 from .animals import feather, swan
 from .buildings import MARBLE, STONE, STONE_LINE, cusped_arch, palace, swag
@@ -28,22 +28,23 @@ def view():
     reflection = faded(blurred(place(palace(), 520, SHORE + 14, (0.58, -0.45)), 3), 0.28)
     ripples = place(strewn(line("M-22 0H22", WHITE, 2, opacity=0.35), 36, 400, 90), 384, 610)
     lily = lily_pad() + place(lotus(), scale=0.5)
-    lilies = "".join(place(lily, x, y, 0.7) for x, y in ((80, 640), (140, 668), (300, 660), (630, 672), (690, 660)))
+    lilies = "".join(place(lily, x, y, 0.7) for x, y in ((80, 640), (140, 668), (300, 660), (630, 672), (690, 660), (456, 770), (650, 766)))
     swans = place(swan(), 400, 630, 0.7) + place(swan(), 462, 630, (-0.7, 0.7))
     return sky + hills + woods + lake + reflection + place(palace(), 520, SHORE, 0.58) + ripples + lilies + swans
 
 
 def terrace():
-    opening = cusped_arch(34, 62)
-    bays = "".join(place(path(opening, "#3f97b4", STONE_LINE, 2), x, FLOOR - 12) for x in range(24, WIDTH, 48))
-    rail = rect(-4, FLOOR - 86, WIDTH + 8, 86, MARBLE, STONE_LINE, 2) + bays
+    bays = "".join(place(path(cusped_arch(34, 62), "#000"), x, FLOOR - 12) for x in range(24, WIDTH, 48))
+    parapet = (-4, FLOOR - 86, WIDTH + 8, 86)
+    carved = rect(*parapet, MARBLE, STONE_LINE, 2) + group(bays, stroke=STONE_LINE, stroke_width=5)
+    rail = masked(carved, rect(*parapet, WHITE) + bays)
     rail += rect(-4, FLOOR - 98, WIDTH + 8, 16, MARBLE, STONE_LINE, 2)
     rail += "".join(place(swag(128, 20, 0.28), x, FLOOR - 90) for x in range(0, WIDTH, 128))
     floor = rect(0, FLOOR, WIDTH, HEIGHT - FLOOR, linear("#dd9f9a", (0.2, "#f6cfbc"), "#fce6d2"))
     joints = "".join(f"M{384 + 70 * k} {FLOOR}L{384 + 130 * k} {HEIGHT}" for k in range(-6, 7))
     joints += "".join(f"M0 {FLOOR + y}H{WIDTH}" for y in (30, 72, 128, 200))
     lamps = along("M420 818H680", place(diya(), scale=0.7), 92)
-    design = faded(place(rangoli(), 384, 930, (2.6, 0.86)), 0.4)
+    design = faded(place(rangoli(), 565, 924, (1.6, 0.8)), 0.6)
     return floor + line(joints, STONE_LINE, 1.5, opacity=0.3) + design + rail + lamps
 
 
