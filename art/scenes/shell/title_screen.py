@@ -28,7 +28,8 @@ def view():
     reflection = faded(blurred(place(palace(), 520, SHORE + 14, (0.58, -0.45)), 3), 0.28)
     ripples = place(strewn(line("M-22 0H22", WHITE, 2, opacity=0.35), 36, 400, 90), 384, 610)
     lily = lily_pad() + place(lotus(), scale=0.5)
-    lilies = "".join(place(lily, x, y, 0.7) for x, y in ((80, 640), (140, 668), (300, 660), (630, 672), (690, 660), (456, 770), (650, 766)))
+    pads = ((80, 640), (140, 668), (300, 660), (630, 672), (690, 660), (456, 770), (650, 766))
+    lilies = "".join(place(lily, x, y, 0.7) for x, y in pads)
     swans = place(swan(), 400, 630, 0.7) + place(swan(), 462, 630, (-0.7, 0.7))
     return sky + hills + woods + lake + reflection + place(palace(), 520, SHORE, 0.58) + ripples + lilies + swans
 
