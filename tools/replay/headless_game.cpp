@@ -44,8 +44,8 @@ class HeadlessGame::Launch {
   GameApplication game;
 };
 
-HeadlessGame::HeadlessGame(const Options& options)
-    : options_(options), runFrame_([] { director().step(); }) {
+HeadlessGame::HeadlessGame(Options options)
+    : options_(std::move(options)), runFrame_([] { director().step(); }) {
   if (options_.data.empty()) options_.data = temporary_.emplace().path();
   relaunch();
 }

@@ -45,7 +45,7 @@ class HeadlessGame : Pinned {
     bool demoAds = false;
   };
 
-  explicit HeadlessGame(const Options& options);
+  explicit HeadlessGame(Options options);
   ~HeadlessGame();
 
   void frame();
