@@ -98,7 +98,9 @@ class SdlAudio final : public Audio {
     const auto [entry, isNew] = effects_.try_emplace(name);
     if (!isNew) return entry->second.get();
     if (const auto file = assets_.find(name); file && mixer_.isOpen()) {
-      entry->second.reset(Mix_LoadWAV(file->c_str()));
+      // Ours to close: the mixer leaves a file open when it cannot decode it.
+      const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromFile(file->c_str(), "rb"));
+      entry->second.reset(Mix_LoadWAV_RW(stream.get(), 0));
       if (!entry->second) assets_.reportUnusable(name);
     }
     return entry->second.get();
