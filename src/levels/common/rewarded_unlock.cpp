@@ -32,8 +32,6 @@ const RewardedUnlock::Lock* RewardedUnlock::lockOf(const Sprite& item) const {
   return found != locks_.end() ? &*found : nullptr;
 }
 
-bool RewardedUnlock::isLocked(const Sprite& item) const { return lockOf(item) != nullptr; }
-
 bool RewardedUnlock::intercept(const Sprite& item) {
   const Lock* lock = lockOf(item);
   if (lock == nullptr) return false;

@@ -26,7 +26,6 @@ class RewardedUnlock final : public TolbriskRewardListener {
   // Gives the item a badge, unless its group is unlocked or no video had loaded when the level
   // began. Free items are simply not passed here.
   void lock(Sprite& item, const UnlockGroup& group, float badgeDrop = 30);
-  [[nodiscard]] bool isLocked(const Sprite& item) const;
   // For a tapped item: true if it is locked, and the popup has then been opened.
   bool intercept(const Sprite& item);
 

@@ -145,7 +145,8 @@ Walkthrough makeupWalkthrough() {
                  {"lipstick", lipstick},
                  {"necklace", wear("makeup_necklacepanel.png", "makeup_neckless_panel_%d.png", 3)},
                  {"earrings", wear("makeup_earingpanel.png", "makeup_earring_panel_%d.png", 3)},
-                 {"crown", wear("makeup_crownpanel.png", "makeup_thumbcrown_%d.png", 3)}},
+                 {"crown", wear("makeup_crownpanel.png", "makeup_thumbcrown_%d.png", 3)},
+                 {"admired", [](Player& player) { player.wait(1.5); }}},
       .finish = closePopup};
 }
 
