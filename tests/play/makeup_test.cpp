@@ -249,6 +249,46 @@ TEST_F(Makeup, TheCrownPadMovesTheCrownForThisVisitOnly) {
   EXPECT_TRUE(player.sees("nailinner_sidepanel.png"));
 }
 
+TEST_F(Makeup, ACrownPadThatIsStillComingInLeavesWithItsPage) {
+  openList(player, "makeup_crownpanel.png");
+  player.tap("makeup_thumbcrown_2.png");
+  player.wait(0.32);  // the tap's lock is over, the pad's slide is not
+  player.tap(kPreviousArrow);
+  player.wait(0.6);
+  ASSERT_TRUE(player.sees("makeup_earingpanel.png"));
+  EXPECT_FALSE(player.sees("nailinner_sidepanel.png"));
+}
+
+TEST_F(Makeup, SharesHairAndJewelsWithTheDressUpWhereTheLastChoiceWins) {
+  const auto expectWorn = [this](std::initializer_list<const char*> pictures) {
+    for (const char* picture : pictures) EXPECT_TRUE(player.sees(picture)) << picture;
+  };
+  openList(player, kHairTool);
+  tapThumbnail(player, kHairCards, 2);
+  openList(player, kBlushTool);
+  tapThumbnail(player, kBlushCards, 4);
+  openList(player, "makeup_necklacepanel.png");
+  tapThumbnail(player, "makeup_neckless_panel_%d.png", 3);
+
+  player.enterLevel(7);
+  expectWorn({"dressup_charhair2.png", "dv_blush_use_4.png", "dv_neklesh_use_3.png"});
+  brideWalkthrough().play(player);
+  EXPECT_EQ(player.praises(), 8) << "the necklace that she came in counts as a new pick there";
+
+  player.enterLevel(5);
+  expectWorn({"makeup_applyhair_3.png", "makeup_apply_earring_2.png", "makeup_apply_necklace_3.png",
+              "makeup_applycrown_3.png", "makeup_applyblush_4.png"});
+  player.wait(3.4);
+  openList(player, kHairTool);
+  tapThumbnail(player, kHairCards, 4);
+  openList(player, "makeup_earingpanel.png");
+  tapThumbnail(player, "makeup_earring_panel_%d.png", 2);  // takes them off
+
+  player.enterLevel(7);
+  expectWorn({"dressup_charhair4.png", "dv_dress_use_5.png", "dv_char_crown_3.png"});
+  EXPECT_FALSE(player.sees("dv_earring_use_*"));
+}
+
 TEST_F(Makeup, StirringCountsOverTheBowlAndGoesOnFromAnAbandonedMix) {
   startStirring(3);
   rub({400, 350}, 50);

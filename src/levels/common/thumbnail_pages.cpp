@@ -15,8 +15,8 @@ Action bounceAndWobble(float secondsEachWay) {
   return sequence(PressBounce(secondsEachWay), forever(rotateTo(1, -1), rotateTo(1, 1)));
 }
 
-PageArrows::PageArrows(Sprite& previous, Sprite& next, int pages)
-    : previous_(previous), next_(next), pages_(pages) {
+PageArrows::PageArrows(Sprite& previous, Sprite& next, int pages, const char* click)
+    : previous_(previous), next_(next), pages_(pages), click_(click) {
   setPage(0);
 }
 
@@ -29,7 +29,7 @@ void PageArrows::setPage(int page) {
 bool PageArrows::turn(const Touch& touch) {
   for (Sprite* arrow : {&next_, &previous_}) {
     if (!isUsable(*arrow) || arrow->isBusy() || !arrow->isUnder(touch)) continue;
-    playSound("other_button.mp3");
+    playSound(click_);
     arrow->run(PressBounce(0.15F));
     setPage(page_ + (arrow == &next_ ? 1 : -1));
     return true;

@@ -14,7 +14,7 @@ Action bounceAndWobble(float secondsEachWay);
 // that leads nowhere is greyed.
 class PageArrows {
  public:
-  PageArrows(Sprite& previous, Sprite& next, int pages);
+  PageArrows(Sprite& previous, Sprite& next, int pages, const char* click = "other_button.mp3");
 
   [[nodiscard]] int page() const { return page_; }
   void setPage(int page);
@@ -25,6 +25,7 @@ class PageArrows {
   Sprite& previous_;
   Sprite& next_;
   int pages_;
+  const char* click_;
   int page_ = 0;
 };
 

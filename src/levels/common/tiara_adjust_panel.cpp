@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/audio.h"
 #include "shell/feedback.h"
@@ -52,8 +53,9 @@ TiaraAdjustPanel::TiaraAdjustPanel(Node& level, Node& crown, const Setup& setup)
   }
 }
 
-void TiaraAdjustPanel::slideTo(Vec2 target) const {
-  if (layer_.isBusy() || layer_.position() == target) return;
+void TiaraAdjustPanel::slideTo(Vec2 target) {
+  if (std::exchange(destination_, target) == target) return;
+  layer_.stopActions();
   layer_.run(together(sound("Tool Entry & Exit 1.mp3"), moveTo(0.4F, target)));
 }
 

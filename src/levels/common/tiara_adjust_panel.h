@@ -18,18 +18,19 @@ class TiaraAdjustPanel {
 
   TiaraAdjustPanel(Node& level, Node& crown, const Setup& setup);
 
-  // Neither does anything while the panel is sliding or is already there.
-  void slideIn() const { slideTo(setup_.inPlace); }
-  void slideOut() const { slideTo(setup_.waiting); }
+  // Neither does anything if the panel is there already, or on its way there.
+  void slideIn() { slideTo(setup_.inPlace); }
+  void slideOut() { slideTo(setup_.waiting); }
   // True if the touch pressed a button, which has then changed the crown.
   bool serve(const Touch& touch) const;
 
  private:
-  void slideTo(Vec2 target) const;
+  void slideTo(Vec2 target);
 
   Layer& layer_;
   Node& crown_;
   Setup setup_;
+  Vec2 destination_ = setup_.waiting;
   std::vector<Sprite*> buttons_;
 };
 

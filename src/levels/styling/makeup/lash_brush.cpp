@@ -18,7 +18,7 @@ void LashBrush::load() const {
   bringIn();
 }
 
-void LashBrush::onMoved(const Touch& /*touch*/) {
+void LashBrush::IncreaseOpacity() const {
   Sprite& fresh = kit().bride.newLashes;
   Sprite& old = kit().bride.baseLashes;
   const Rect bristles{sprite().position() + kBristles, kMakeupTip};

@@ -13,7 +13,8 @@ class LashBrush final : public MakeupBrush {
   void load() const;
 
  private:
-  void onMoved(const Touch& touch) override;
+  void onMoved(const Touch& /*touch*/) override { IncreaseOpacity(); }
+  void IncreaseOpacity() const;
 };
 
 }  // namespace velmaris

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "levels/common/conventions.h"
-#include "levels/styling/makeup/makeup_kit.h"
+#include "engine/audio.h"
 
 namespace velmaris {
 namespace {
@@ -58,19 +57,19 @@ Sprite& addArrow(Node& panel, Vec2 at, float entersAfter) {
   return arrow;
 }
 
-bool presses(const Touch& touch, const Node& button) {
-  return isUsable(button) && !button.isBusy() && button.isUnder(touch);
+PageArrows addArrows(Node& panel) {
+  Sprite& next = addArrow(panel, {740, 80}, 2.32F);
+  Sprite& previous = addArrow(panel, {30, 80}, 2.82F);
+  previous.setFlippedX(true);
+  return {previous, next, kLastPage + 1, "TapButton63.mp3"};
 }
 
 }  // namespace
 
 MakeupToolStrip::MakeupToolStrip(Node& level)
     : panel_(addPanel(level)),
-      next_(addArrow(panel_, {740, 80}, 2.32F)),
-      previous_(addArrow(panel_, {30, 80}, 2.82F)),
+      arrows_(addArrows(panel_)),
       strip_(addLayer(panel_, {.at = offsetOf(kLastPage)})) {
-  previous_.setFlippedX(true);
-  showArrows();
   strip_.run(sequence(delay(1.32F), sound(kSwish), easeOut(0.5F, moveTo(2, offsetOf(0)))));
   addTools();
 }
@@ -90,31 +89,23 @@ void MakeupToolStrip::addTools() {
   }
 }
 
-void MakeupToolStrip::showArrows() const {
-  setUsable(previous_, page_ > 0);
-  setUsable(next_, page_ < kLastPage);
-}
-
-bool MakeupToolStrip::showsCrownPage() const { return page_ == kLastPage; }
+bool MakeupToolStrip::showsCrownPage() const { return arrows_.page() == kLastPage; }
 
 bool MakeupToolStrip::turnPage(const Touch& touch) {
-  const bool forwards = presses(touch, next_);
-  if (!forwards && !presses(touch, previous_)) return false;
-  TapEffect(forwards ? next_ : previous_);
-  page_ += forwards ? 1 : -1;
-  strip_.run(moveTo(0.5F, offsetOf(page_)));
-  showArrows();
+  if (!arrows_.turn(touch)) return false;
+  strip_.run(moveTo(0.5F, offsetOf(arrows_.page())));
   return true;
 }
 
 const MakeupToolStrip::Tool* MakeupToolStrip::toolUnder(const Touch& touch) const {
-  const auto found = std::ranges::find_if(
-      tools_, [&touch](const Tool& tool) { return presses(touch, *tool.sprite); });
+  const auto found = std::ranges::find_if(tools_, [&touch](const Tool& tool) {
+    return !tool.sprite->isBusy() && tool.sprite->isUnder(touch);
+  });
   return found != tools_.end() ? &*found : nullptr;
 }
 
 Vec2 MakeupToolStrip::homeOf(const Tool& tool) const {
-  return tool.sprite->position() + offsetOf(page_);
+  return tool.sprite->position() + offsetOf(arrows_.page());
 }
 
 void MakeupToolStrip::calm() const {

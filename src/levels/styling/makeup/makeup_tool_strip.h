@@ -5,6 +5,7 @@
 #include "app/state/records.h"
 #include "engine/layer.h"
 #include "engine/sprite.h"
+#include "levels/common/thumbnail_pages.h"
 
 namespace velmaris {
 
@@ -32,14 +33,11 @@ class MakeupToolStrip {
 
  private:
   void addTools();
-  void showArrows() const;
 
   Layer& panel_;
-  Sprite& next_;
-  Sprite& previous_;
+  PageArrows arrows_;
   Layer& strip_;
   std::vector<Tool> tools_;
-  int page_ = 0;
 };
 
 }  // namespace velmaris
