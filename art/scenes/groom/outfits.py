@@ -5,31 +5,28 @@ from kit.curves import along
 from kit.ornaments import buti, jali, marigold, paisley, sparkle
 from kit.svg import both_sides, circle, clipped, line, path, pattern, place, rect
 from scenes.bride.blooms import blossom, jasmine, lotus, rose
-from scenes.bride.dresses import lifted, sprig
+from scenes.bride.dresses import sprig
 from scenes.bride.gems import (
     AMETHYST, DIAMOND, EMERALD, RUBY, SAPPHIRE, SILVER, STAR, TURQUOISE,
     bell, cluster, coin, crescent, dangle, feather, graded, stone, wire,
 )
-from scenes.bride.tailoring import Skirt, braid_trim, drape, scallops
+from scenes.bride.tailoring import Skirt, braid_trim, scallops
 
 from . import turbans
-from .body import neck, on_head
-from .face import head, shading_brow
+from .arms import HANGING, IN_GREETING, ON_HEART, ON_HIP, WAVING, WITH_ROSE
+from .body import standing
+from .shading import cast_shadow
 from .tailoring import (
     across, all_over, arms, band, breeches, buttons, churidar, cloth, coat, coat_shape, collar, dhoti, mojari,
-    salwar, strands, vent,
+    pleats, salwar, scarf, strands, vent,
 )
 
 SILK = "#fbeed2"
 
 
-def wearing(headwear):
-    return on_head(head() + shading_brow(headwear))
-
-
-def turban_tail(colour, paint=""):
+def turban_tail(colour, paint="none"):
     """The end of a safa, which hangs down his back."""
-    return drape(
+    return scarf(
         "M-34 160C-50 260-140 250-146 500", "M-10 170C-20 300-90 380-104 540", colour, paint, trim=4, tassels=GOLD
     )
 
@@ -37,16 +34,16 @@ def turban_tail(colour, paint=""):
 def stole(colour, paint, low=720):
     """Over his right shoulder, and straight down."""
     outer, inner = f"M-76 267C-80 330-62 500-80 {low}", f"M-46 256C-52 380-44 520-34 {low + 12}"
-    return lifted(drape(outer, inner, colour, paint, tassels=GOLD))
+    return scarf(outer, inner, colour, paint, tassels=GOLD)
 
 
 def sash(colour, jewel):
-    ends = drape("M-44 486C-58 540-66 600-72 660", "M-28 488C-30 550-32 610-36 676", colour, tassels=GOLD, trim=4)
+    ends = scarf("M-44 486C-58 540-66 600-72 660", "M-28 488C-30 550-32 610-36 676", colour, tassels=GOLD, trim=4)
     belt = cloth(
         "M-65 462Q0 476 65 462L68 496Q0 512-68 496Z", colour, creases="M-64 474Q0 490 64 474M-64 486Q0 500 64 484",
         depth=5
     )
-    return lifted(ends + belt + place(cluster(17, jewel), 0, 487))
+    return ends + belt + place(cluster(17, jewel), 0, 487)
 
 
 def ivory_sherwani():
@@ -56,10 +53,13 @@ def ivory_sherwani():
         + band(across(712), 34, CRIMSON, place(paisley(GOLD), scale=0.42), 22)
         + band("M0 280V566", 13, GOLD, stone(3.6, RUBY), 26) + vent(570, 735, SILK)
     )
-    return (
-        turban_tail("#f08a3c", buti(IVORY, 0.36)) + mojari(CRIMSON, EMERALD) + churidar("#b3203f") + neck()
-        + coat(SILK, 735, 94, work) + strands(3, EMERALD) + collar(CRIMSON) + arms(SILK, CRIMSON, brocade)
-        + stole(CRIMSON, buti(scale=0.4), 690) + wearing(turbans.safa(CRIMSON, "#f08a3c", EMERALD))
+    clothes = (
+        coat(SILK, 735, 94, work) + strands(3, EMERALD) + collar(CRIMSON)
+        + arms((HANGING, ON_HEART), SILK, CRIMSON, brocade) + stole(CRIMSON, buti(scale=0.4), 690)
+    )
+    return standing(
+        churidar("#b3203f"), mojari(CRIMSON, EMERALD), clothes, turbans.safa(CRIMSON, "#f08a3c", EMERALD),
+        behind=turban_tail("#f08a3c", buti(IVORY, 0.36)),
     )
 
 
@@ -73,11 +73,9 @@ def blue_bandhgala():
         + along("M-34 268L-74 284", place(paisley(GOLD), scale=0.26), 14, follow=False)
     )
     work = seams + vine + square + along("M0 280V540", coin(5.5), 43) + chain + braid_trim(across(590), 5, blue)
-    return (
-        turban_tail(SAFFRON) + mojari("#6b3418", SAPPHIRE, curled=False) + breeches(SILK) + neck()
-        + coat(blue, 594, 77, work) + collar(blue) + arms(blue, darker(blue))
-        + wearing(turbans.fanned_safa([SAFFRON, ROSE, "#ffd23f", ROSE, SAFFRON], SAPPHIRE))
-    )
+    clothes = coat(blue, 594, 79, work) + collar(blue) + arms((HANGING, ON_HIP), blue, darker(blue))
+    turban = turbans.fanned_safa([SAFFRON, ROSE, "#ffd23f", ROSE, SAFFRON], SAPPHIRE)
+    return standing(breeches(SILK), mojari("#6b3418", SAPPHIRE, curled=False), clothes, turban, turban_tail(SAFFRON))
 
 
 def rose_achkan():
@@ -89,11 +87,12 @@ def rose_achkan():
     work = chintz + band(across(684), 20, mint, place(rose(ROSE), scale=0.26), 19) + braid_trim("M0 262V712", 6, pink)
     loop = "M-36 258C-66 330-60 520 0 540C60 520 66 330 36 258"
     varmala = along(loop, place(jasmine(), scale=0.66), 11) + along(loop, place(rose(CRIMSON), scale=0.42), 39)
-    return (
-        mojari(mint, RUBY) + churidar(SILK) + neck() + scallops(across(702, 86), 4) + coat(pink, 698, 88, work)
-        + buttons("M0 280V500", DIAMOND) + lifted(varmala + place(dangle(18, place(rose(CRIMSON), scale=0.36)), 0, 548))
-        + collar(mint) + arms(pink, mint, chintz) + wearing(turbans.flowered_safa(mint, ROSE))
+    clothes = (
+        scallops(across(702, 86), 4) + coat(pink, 698, 88, work) + buttons("M0 280V500", DIAMOND)
+        + cast_shadow(loop, 11) + varmala + place(dangle(18, place(rose(CRIMSON), scale=0.36)), 0, 548)
+        + collar(mint) + arms((IN_GREETING, IN_GREETING), pink, mint, chintz)
     )
+    return standing(churidar(SILK), mojari(mint, RUBY), clothes, turbans.flowered_safa(mint, ROSE))
 
 
 def emerald_angrakha():
@@ -108,25 +107,28 @@ def emerald_angrakha():
     ties = "".join(
         place(dangle(26, place(bell(RUBY), scale=0.17)), x, y) for x, y in ((-20, 334), (-36, 352), (-50, 370))
     )
-    return (
-        mojari(GOLD_TRIM, EMERALD) + churidar(SILK) + neck() + lifted(skirt.sewn(green, hem))
+    clothes = (
+        cast_shadow(skirt.panel()) + skirt.sewn(green, hem)
         + coat(green, 486, 65, dots + braid_trim("M-28 254Q-18 290 4 304", 8, WINE) + overlap) + ties + collar(WINE)
-        + sash(SAFFRON, RUBY) + arms(green, WINE, dots) + wearing(turbans.pagri(WINE, SAFFRON, EMERALD))
+        + sash(SAFFRON, RUBY) + arms((WAVING, ON_HIP), green, WINE, dots)
     )
+    return standing(churidar(SILK), mojari(GOLD_TRIM, EMERALD), clothes, turbans.pagri(WINE, SAFFRON, EMERALD))
 
 
 def silk_dhoti():
-    yellow = "#f7c84a"
+    yellow, cotton = "#f7c84a", "#fff6e2"
     stripes = all_over(pattern(rect(0, 0, 1.4, 9, WHITE, opacity=0.45), 9, 9))
     temple = along(across(616), path("M-7 0L0-18L7 0Z", CRIMSON), 14) + braid_trim(across(622), 11, CRIMSON)
     work = stripes + temple + band("M0 262V370", 12, CRIMSON, stone(3, DIAMOND), 18)
-    shawl = drape("M44 259C36 340-10 430-66 480", "M80 272C80 380 10 500-72 540", IVORY, trim=9)
+    shawl = scarf("M44 259C36 340-10 430-66 480", "M80 272C80 380 10 500-72 540", IVORY, trim=9)
     coins = graded("M-32 256C-50 372 50 372 32 256", coin(6.5), 17, 0.7)
-    return (
-        drape("M60 270C100 380 124 520 130 690", "M40 270C50 400 66 540 76 700", IVORY, trim=9, tassels=CRIMSON)
-        + mojari("#9a5424", RUBY, curled=False) + dhoti("#fff6e2", CRIMSON) + neck() + coat(yellow, 628, 81, work)
-        + lifted(shawl) + lifted(coins) + collar(CRIMSON) + arms(yellow, CRIMSON, stripes)
-        + wearing(turbans.peta("#fff3dc", CRIMSON))
+    clothes = (
+        pleats(cotton, CRIMSON) + coat(yellow, 628, 83, work) + shawl + coins + collar(CRIMSON)
+        + arms((IN_GREETING, IN_GREETING), yellow, CRIMSON, stripes)
+    )
+    return standing(
+        dhoti(cotton, CRIMSON), mojari("#9a5424", RUBY, curled=False), clothes, turbans.peta("#fff3dc", CRIMSON),
+        behind=scarf("M60 270C100 380 124 520 130 690", "M40 270C50 400 66 540 76 700", IVORY, trim=9, tassels=CRIMSON),
     )
 
 
@@ -138,14 +140,15 @@ def velvet_and_sehra():
         lattice + along(across(738, 76), arch, 38, follow=False) + band(across(750), 16, GOLD, stone(4, RUBY), 15)
         + band("M0 262V600", 24, darker(maroon), place(paisley(GOLD), scale=0.32), 24) + vent(610, 762, maroon)
     )
-    swag = drape("M-80 272C-76 420-20 560 84 452", "M-56 263C-50 400-10 490 70 430", "#f3d488", buti(WHITE, 0.4))
-    fall = drape(
+    swag = scarf("M-80 272C-76 420-20 560 84 452", "M-56 263C-50 400-10 490 70 430", "#f3d488", buti(WHITE, 0.4))
+    fall = scarf(
         "M58 452C56 540 62 620 58 700", "M96 456C104 540 110 610 116 684", "#f3d488", buti(WHITE, 0.4), tassels=RUBY
     )
-    return (
-        mojari(maroon, DIAMOND) + churidar("#f3d488") + neck() + coat(maroon, 762, 98, work) + lifted(swag + fall)
-        + collar(maroon) + arms(maroon, GOLD_TRIM, lattice) + wearing(turbans.sehra("#f3cf72", CRIMSON))
+    clothes = (
+        coat(maroon, 762, 98, work) + swag + fall + collar(maroon)
+        + arms((HANGING, ON_HEART), maroon, GOLD_TRIM, lattice)
     )
+    return standing(churidar("#f3d488"), mojari(maroon, DIAMOND), clothes, turbans.sehra("#f3cf72", CRIMSON))
 
 
 def marigold_waistcoat():
@@ -160,18 +163,18 @@ def marigold_waistcoat():
         + braid_trim("M0 262V542", 7, teal)
     )
     waistcoat = cloth(d, teal, work) + buttons("M0 284V528", RUBY, 30) + place(marigold(), 40, 326, 0.4)
-    return (
-        mojari(ROSE, TURQUOISE) + salwar("#fff6e6") + neck()
-        + coat(orange, 680, 86, band(across(668), 14, ROSE, circle(0, 0, 3, WHITE), 11)) + lifted(waistcoat)
-        + collar(teal) + arms(orange, ROSE) + wearing(turbans.peaked(ROSE, teal))
+    clothes = (
+        coat(orange, 680, 88, band(across(668), 14, ROSE, circle(0, 0, 3, WHITE), 11)) + waistcoat + collar(teal)
+        + arms((WAVING, HANGING), orange, ROSE)
     )
+    return standing(salwar("#fff6e6"), mojari(ROSE, TURQUOISE), clothes, turbans.peaked(ROSE, teal))
 
 
 def peacock_robe():
     teal, navy = "#0c8fa6", "#1f3a9c"
     skirt = Skirt((62, 80, 96, 110, 120), top=480, bottom=810, folds=7, ripple=3, shift=-4)
     gown = (
-        lifted(skirt.sewn(SILK, skirt.border(0.9, 1, GOLD, stone(4, SAPPHIRE), 15)))
+        skirt.sewn(SILK, skirt.border(0.9, 1, GOLD, stone(4, SAPPHIRE), 15))
         + coat(SILK, 490, 65, buttons("M0 280V460", SAPPHIRE))
     )
     front = (
@@ -185,11 +188,13 @@ def peacock_robe():
         band("M30 248L27 380C23 480 39 640 55 790", 10, navy, circle(0, 0, 2.2, GOLD), 8)
         + braid_trim("M52 785Q90 787 126 765", 8, navy)
     )
-    return (
-        turban_tail(navy) + mojari(navy, TURQUOISE) + churidar(SILK) + neck() + gown + sash(navy, TURQUOISE)
-        + lifted(both_sides(cloth(front, teal, scales + eyes + edging))) + strands(1, SAPPHIRE) + collar(navy)
-        + arms(teal, navy, scales) + wearing(turbans.peacock_safa([navy, teal, navy, "#2fb88a", navy]))
+    clothes = (
+        cast_shadow(skirt.panel()) + gown + sash(navy, TURQUOISE)
+        + both_sides(cloth(front, teal, scales + eyes + edging)) + strands(1, SAPPHIRE) + collar(navy)
+        + arms((ON_HIP, ON_HEART), teal, navy, scales)
     )
+    turban = turbans.peacock_safa([navy, teal, navy, "#2fb88a", navy])
+    return standing(churidar(SILK), mojari(navy, TURQUOISE), clothes, turban, turban_tail(navy))
 
 
 def midnight_wrap():
@@ -210,11 +215,11 @@ def midnight_wrap():
         stars + moon + braid_trim(fastening, 5, night, SILVER) + buttons("M-32 344V590", DIAMOND, 28, SILVER)
         + braid_trim(hem, 14, night, SILVER)
     )
-    return (
-        mojari(night, DIAMOND, False, SILVER) + churidar(night) + neck() + lifted(cowl)
-        + lifted(clipped(coat(night, 756, 91, work), above_hem)) + collar(night, SILVER)
-        + arms(night, darker(mist), stars, SILVER) + on_head(head() + turbans.quiff())
+    clothes = (
+        cowl + clipped(coat(night, 756, 91, work), above_hem) + collar(night, SILVER)
+        + arms((WITH_ROSE, HANGING), night, darker(mist), stars, SILVER)
     )
+    return standing(churidar(night), mojari(night, DIAMOND, False, SILVER), clothes, turbans.quiff())
 
 
 def maharaja():
@@ -235,11 +240,11 @@ def maharaja():
         along("M112 332Q80 332 56 314", dangle(9, stone(2.4, DIAMOND)), 9, follow=False)
         + cloth(mantle, purple, all_over(buti(scale=0.36))) + braid_trim(edge, 6, purple)
     )
-    return (
-        lining + mojari(purple, RUBY) + churidar(SILK) + neck() + coat(gold, 720, 92, work) + sash(purple, RUBY)
-        + strands(5, AMETHYST) + arms(gold, purple, damask) + lifted(both_sides(shoulder)) + collar(purple)
-        + wearing(turbans.crown_turban(purple, RUBY))
+    clothes = (
+        coat(gold, 720, 92, work) + sash(purple, RUBY) + strands(5, AMETHYST)
+        + arms((ON_HIP, ON_HIP), gold, purple, damask) + both_sides(shoulder) + collar(purple)
     )
+    return standing(churidar(SILK), mojari(purple, RUBY), clothes, turbans.crown_turban(purple, RUBY), lining)
 
 
 # Each with the colour of its card.

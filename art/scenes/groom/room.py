@@ -4,7 +4,7 @@ from kit.colours import CRIMSON, GOLD_LINE, GOLD_TRIM, GOLD_TUBE, IVORY, WHITE, 
 from kit.curves import along
 from kit.ornaments import buti, garland, jali, marigold, paisley
 from kit.picture import backdrop
-from kit.svg import blurred, both_sides, circle, clipped, ellipse, line, linear, path, place, rect, shadowed
+from kit.svg import both_sides, circle, clipped, ellipse, line, linear, path, place, rect
 from scenes.bride.gems import EMERALD, RUBY, bead, dangle
 from scenes.bride.room import lantern
 from scenes.shell.festive import cloud
@@ -12,6 +12,7 @@ from scenes.venue.garden import bush, palace
 
 from . import turbans
 from .body import AXIS
+from .shading import SHADOW, cast_shadow, feathered, smudge
 
 WALL, STONE, STONE_LINE, WOOD = "#7fa3cf", "#f6dcb8", "#c2926a", "#b98258"
 LINING = "#8a6f9c"
@@ -49,7 +50,8 @@ def archway():
     base = (
         rect(-25, 764, 50, 16, GOLD_TUBE, GOLD_LINE, 1.5, r=7) + rect(-31, 780, 62, 38, tube(STONE), STONE_LINE, 2, r=3)
     )
-    return shadowed(frame + both_sides(place(shaft + capital + base, 196)), opacity=0.3)
+    pillar = cast_shadow("M-16 300V800M16 300V800", 7) + shaft + capital + base
+    return place(feathered(edge, SHADOW, 28, 0.4), 0, 4) + frame + both_sides(place(pillar, 196))
 
 
 def floor():
@@ -65,7 +67,7 @@ def floor():
         + ellipse(0, 946, 150, 38, "#e9cfa4", GOLD_TRIM, 3)
         + ellipse(0, 946, 132, 31, "none", "#c9607a", 3, stroke_dasharray="1 8")
     )
-    return tiles + shadowed(weave, 3, 3, 0.25)
+    return tiles + cast_shadow(carpet, 5) + weave
 
 
 def cabinet():
@@ -82,8 +84,9 @@ def cabinet():
     drawers = "".join(
         rect(-50, y, 100, 38, volume(WOOD), GOLD_TRIM, 2, r=5) + place(bead(5), 0, y + 19) for y in (708, 754, 800)
     )
-    inside = path(niche, LINING) + clipped(blurred(line(niche, darker(LINING, 0.5), 16), 5), niche)
-    return shadowed(path(case, volume(WOOD), outline(WOOD), 2) + inside + line(niche, GOLD_TRIM, 2) + shelves + drawers)
+    inside = path(niche, LINING) + clipped(feathered(niche, darker(LINING, 0.5), 18, 0.85), niche)
+    wood = cast_shadow(case, 6) + path(case, volume(WOOD), outline(WOOD), 2)
+    return wood + inside + line(niche, GOLD_TRIM, 2) + shelves + drawers
 
 
 def dhol():
@@ -95,7 +98,7 @@ def dhol():
     skin = ellipse(-44, 0, 20, 37, volume("#fbeed2"), GOLD_TRIM, 6) + ellipse(-45, 0, 7, 13, "#b98a62")
     tassels = along("M-14 24Q14 34 42 22", dangle(12, bead(4.5, RUBY)), 14, follow=False)
     sticks = "M-56 62L30 54M-40 52L40 68"
-    shadow = blurred(ellipse(0, 44, 60, 10, "#2a0a20", opacity=0.3), 4)
+    shadow = smudge(0, 44, 72, 17, SHADOW, 0.4)
     return shadow + body + skin + tassels + line(sticks, outline(WOOD), 6) + line(sticks, STONE, 3.5)
 
 

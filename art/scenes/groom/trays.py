@@ -6,10 +6,10 @@ from kit.ornaments import inner_shade, jali, pearl
 from kit.picture import prop
 from kit.svg import circle, line, linear, path
 
-PLUM = "#92307f"
+PLUM, PEACOCK = "#92307f", "#148390"
 
 
-def tray(name, size):
+def tray(name, size, colour):
     width, height = size
 
     def inset(margin):
@@ -21,11 +21,10 @@ def tray(name, size):
     rim = path(inset(7), GOLD_TUBE, GOLD_LINE, 1.5) + line(inset(13), WINE, 7) + along(inset(13), pearl(2.6), 9, False)
     field = inset(18)
     lining = (
-        path(field, linear(lighter(PLUM, 0.12), darker(PLUM, 0.15), end=(1, 0))) + path(field, jali(WHITE, 0.16, 0.5))
+        path(field, linear(lighter(colour, 0.12), darker(colour, 0.15), end=(1, 0)))
+        + path(field, jali(WHITE, 0.16, 0.5)) + inner_shade(field, darker(colour, 0.6), 8)
     )
-    return prop(
-        name, scallops + rim + lining + inner_shade(field, darker(PLUM, 0.6), 8) + line(field, GOLD_LINE, 1), size
-    )
+    return prop(name, scallops + rim + lining + line(field, GOLD_LINE, 1), size)
 
 
 def arrow():
@@ -38,6 +37,6 @@ def arrow():
 
 
 def pictures():
-    yield tray("dressup_panel", (144, 690))
-    yield tray("img_panel", (176, 690))
+    yield tray("dressup_panel", (144, 690), PEACOCK)
+    yield tray("img_panel", (176, 690), PLUM)
     yield prop("boydressup_panelnextprev", arrow(), (80, 52))

@@ -2,12 +2,14 @@
 
 from kit.colours import GOLD, HAIR, HAIR_LINE, IVORY, WHITE, darker, lighter, outline, volume
 from kit.curves import along, smooth
-from kit.ornaments import buti, inner_shade, pearl, pearls
-from kit.svg import blurred, both_sides, clipped, line, linear, mirrored, path, place, shadowed
+from kit.ornaments import buti, pearl, pearls
+from kit.svg import both_sides, clipped, line, linear, mirrored, path, place
 from scenes.bride.blooms import jasmine, rose
 from scenes.bride.gems import DROP, EMERALD, RUBY, SAPPHIRE, beads, cluster, dangle, feather, plate, stone
 from scenes.bride.locks import between, sampled
 from scenes.bride.tailoring import braid_trim
+
+from .shading import cast_shadow, feathered
 
 BROW_LINE = "M-206 420C-176 340-90 306 0 284C90 306 176 340 206 420"
 
@@ -26,18 +28,16 @@ def wrap(near, far, colours, paint=""):
     whole = strip(0, len(colours))
     turns = "".join(path(strip(k, k + 1), colour, outline(colour), 3.5) for k, colour in enumerate(colours))
     light = "".join(
-        line(smooth(row(k + 0.62)[2:-2]), lighter(colour, 0.5), 10, opacity=0.7)
-        + line(smooth(row(k + 0.1)), darker(colour, 0.4), 11, opacity=0.6)
+        feathered(smooth(row(k + 0.62)[2:-2]), lighter(colour, 0.5), 12, 0.6)
+        + feathered(smooth(row(k + 0.1)), darker(colour, 0.4), 13, 0.5)
         for k, colour in enumerate(colours)
     )
-    return turns + clipped(blurred(light, 4), whole) + path(whole, paint or "none")
+    return cast_shadow(whole, 9) + turns + clipped(light, whole) + path(whole, paint or "none")
 
 
 def dome(d, colour, paint=""):
-    return (
-        path(d, volume(colour)) + path(d, paint or "none") + inner_shade(d, darker(colour, 0.5))
-        + line(d, outline(colour), 4)
-    )
+    shade = clipped(place(feathered(d, darker(colour, 0.5), 30, 0.5), -5, -5), d)
+    return cast_shadow(d, 9) + path(d, volume(colour)) + path(d, paint or "none") + shade + line(d, outline(colour), 4)
 
 
 def plume(colour=WHITE):
@@ -54,7 +54,7 @@ def plume(colour=WHITE):
 def kalgi(jewel, crest=""):
     """The jewel that holds a crest to the front of a turban."""
     spire = plate("M0 0C-40-40-22-84 10-112C4-76 40-44 0 0Z") + place(stone(14, jewel, DROP), 0, -62)
-    return shadowed(place(crest, 0, -20) + spire + place(stone(13, jewel, DROP), 0, 56) + cluster(48, jewel), 4, 5)
+    return place(crest, 0, -20) + spire + place(stone(13, jewel, DROP), 0, 56) + cluster(48, jewel)
 
 
 def _crossed(colours, paint):
@@ -62,7 +62,7 @@ def _crossed(colours, paint):
     crown = dome("M-220 260C-230 130-120 70 0 70S230 130 220 260L0 280Z", colours[0], paint)
     right = wrap("M204 440C180 350 70 300-50 270", "M226 420C310 250 190 96-40 110", colours, paint)
     left = wrap("M-204 440C-170 330 20 300 190 150", "M-226 420C-310 250-190 70 90 80", colours, paint)
-    return crown + right + shadowed(left, 5, 6, 0.4)
+    return crown + right + left
 
 
 def safa(colour, stripe, jewel):
@@ -98,7 +98,7 @@ def pagri(colour, sash, jewel):
     twist = path("M-30 62C-64 10-10-62 36-66C70-20 20 56-30 62Z", volume(colour), outline(colour), 3.5)
     base = wrap(BROW_LINE, "M-240 380C-250 240-120 190 0 180C120 190 250 240 240 380", [sash] * 2)
     rope = along("M-190 300C-140 196 140 196 190 290", twist + line("M-26 54C-50 10-8-50 30-58", GOLD, 6), 52)
-    return crown + base + shadowed(rope) + pearls(BROW_LINE, 9) + place(kalgi(jewel, plume("#ffd9a0")), 0, 190)
+    return crown + base + rope + pearls(BROW_LINE, 9) + place(kalgi(jewel, plume("#ffd9a0")), 0, 190)
 
 
 def peta(colour, border):
@@ -129,7 +129,7 @@ def sehra(colour, flower):
     )
     band = braid_trim("M-226 320Q0 200 226 320", 46, flower)
     return (
-        _crossed([colour] * 5, "") + shadowed(both_sides(strings) + fringe + peaks + band)
+        _crossed([colour] * 5, "") + both_sides(strings) + fringe + peaks + band
         + place(kalgi(EMERALD, plume()), 0, 176, 0.9)
     )
 
@@ -139,7 +139,7 @@ def peaked(colour, lining):
     under = path("M-70 320L0 230L70 320Q0 296-70 320Z", lining, outline(lining), 3)
     near, far = "M204 470C190 370 90 310-30 240", "M222 450C300 270 170 70-30 40"
     over = mirrored(wrap("M204 470C186 350 20 290-120 110", "M222 450C300 270 170 60-20 30", [colour] * 6))
-    return under + wrap(near, far, [colour] * 6) + shadowed(over, 5, 6, 0.4) + place(kalgi(SAPPHIRE), 0, 170, 0.9)
+    return under + wrap(near, far, [colour] * 6) + over + place(kalgi(SAPPHIRE), 0, 170, 0.9)
 
 
 def peacock_safa(colours):
@@ -155,7 +155,7 @@ def crown_turban(colour, jewel):
     circlet = "M-208 392C-150 270 150 270 208 392"
     points = along("M-190 340C-120 250 120 250 190 340", leaf + place(pearl(11), 0, -108), 72)
     rim = braid_trim(circlet, 50, GOLD) + along(circlet, stone(14, jewel), 48)
-    return crown + gores + place(plume(IVORY), 0, 150, 0.9) + shadowed(points + rim) + place(cluster(52, jewel), 0, 270)
+    return crown + gores + place(plume(IVORY), 0, 150, 0.9) + points + rim + place(cluster(52, jewel), 0, 270)
 
 
 def quiff():
@@ -171,6 +171,6 @@ def quiff():
         for k in range(6)
     )
     sides = "M-140 270Q-190 290-200 370M-146 250Q-190 250-206 310M160 290Q196 320 198 380"
-    sheen = blurred(line("M-110 200Q0 150 140 190", "#8a5460", 44, opacity=0.7), 14)
+    sheen = feathered("M-110 200Q0 150 140 190", "#8a5460", 50, 0.6)
     strands = line(locks + sides, HAIR_LINE, 6) + place(line(locks, "#8a5460", 3.5, opacity=0.7), 12, 6)
     return path(d, linear("#4a2430", HAIR), HAIR_LINE, 4) + clipped(sheen + strands, d)

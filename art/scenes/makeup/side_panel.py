@@ -12,8 +12,8 @@ def picture():
     field = rounded_box(-53, -330, 126, 660, 18)
     scallops = along("M-69-306V306", circle(0, 0, 9.5, GOLD_PAINT, GOLD_LINE, 1.5), 18)
     lining = (
-        path(field, linear("#a53a8c", "#7c2272", end=(1, 0))) + path(field, jali(WHITE, 0.14, 0.5))
-        + path(field, buti(scale=0.6), opacity=0.18) + inner_shade(field, "#3c0a3c", 8) + line(field, GOLD_LINE, 1.5)
+        path(field, linear("#1d97a0", "#0f6f80", end=(1, 0))) + path(field, jali(WHITE, 0.14, 0.5))
+        + path(field, buti(scale=0.6), opacity=0.18) + inner_shade(field, "#063540", 8) + line(field, GOLD_LINE, 1.5)
     )
     band = line("M-62-308V308", "#8a0f36", 11) + along("M-62-306V306", pearl(3.6), 12, follow=False)
     studs = "".join(place(rosette(), -64, y, 0.44) for y in (-306, -153, 0, 153, 306))
