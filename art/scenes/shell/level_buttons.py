@@ -11,7 +11,9 @@ from kit.picture import prop
 from kit.svg import around, both_sides, circle, clipped, line, path, place, radial, rect, shadowed
 from scenes.back_massage import figure, treatments
 from scenes.bride import closeup, cosmetics, crowns, earrings, face, hair, necklaces, shades, spa
-from scenes.bride.body import from_portrait, tilted
+from scenes.bride import figure as full_length
+from scenes.bride.body import from_portrait, on_head, skin, tilted
+from scenes.bride.dresses import DRESSES
 from scenes.car.body import Paint, car
 from scenes.car.liveries import BONNET_STRINGS, BROW, ROOF_TOP
 from scenes.face_spa.tools import cucumber_slice
@@ -67,6 +69,15 @@ def groom():
     return framed(ivory_sherwani(), (0, 164), 0.68)
 
 
+def dress_up():
+    """The bride in one lehenga, between two more on their stands."""
+    paint = face.lips(CRIMSON) + cosmetics.lashes(cosmetics.LASHES[0]) + cosmetics.blush(shades.BLUSHES[0])
+    bride = on_head(face.eye_whites() + face.irises()) + skin() + full_length.face() + on_head(paint)
+    bride += full_length.dressed(DRESSES[0]) + full_length.hair(hair.HAIRSTYLES[2]) + on_head(crowns.matha_patti())
+    stands = "".join(place(full_length.on_dummy(DRESSES[n]), x, 130, 0.52) for n, x in ((1, -176), (2, 176)))
+    return framed(stands + bride, (0, 318), 0.34)
+
+
 def couple():
     bride = from_portrait(tilted(bridal_portrait()))
     return framed(place(ivory_sherwani(), -62, -14) + place(bride, 60, 22), (-4, 176), 0.53)
@@ -90,7 +101,7 @@ LEVELS = (
     (hand_spa, BLUE),
     (makeup, ROSE),
     (groom, BLUE),
-    (emblems.lehenga, PINK),
+    (dress_up, PINK),
     (wedding_car, AQUA),
     (venue, VIOLET),
     (couple, JADE),

@@ -103,10 +103,12 @@ def leaving_notice():
 
 
 def leaving_veil():
+    """The offer of a video is shown on it too, so its medallion is small enough to hide behind that card."""
     rim = oval(0, 0, 190, 190)
     plate = path(rim, radial(CREAM, AQUA, r=0.62)) + path(rim, jali(WHITE, 0.3, 0.6)) + beaded_border(rim, 20)
-    picture = place(faded(mandala(GOLD), 0.4), scale=0.7) + plate + place(elephant(), -10, 128, 0.95)
-    veil = rect(0, 0, WIDTH, HEIGHT, NIGHT, opacity=0.88) + place(picture, WIDTH / 2, 380)
+    medallion = place(plate + place(elephant(), -10, 128, 0.95), 0, -10, 0.82)
+    picture = place(faded(mandala(GOLD), 0.25), 0, -10, 0.92) + medallion
+    veil = rect(0, 0, WIDTH, HEIGHT, NIGHT, opacity=0.88) + place(picture, WIDTH / 2, HEIGHT / 2)
     return veil + "".join(place(swag(192, 40, 0.45), x, 0) for x in range(0, WIDTH, 192))
 
 
