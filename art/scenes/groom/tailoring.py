@@ -27,7 +27,7 @@ def cloth(d, colour, work="", creases="", depth=16):
     deep = mix(darker(colour, 0.42), "#b0501c", 0.5 * _paleness(colour))
     shade = place(feathered(d, deep, depth, 0.42), -2, -1)
     if creases:
-        shade += feathered(creases, deep, 5, 0.34) + place(feathered(creases, WHITE, 4, 0.14), -3, -4)
+        shade += feathered(creases, deep, 6, 0.27) + place(feathered(creases, WHITE, 4, 0.14), -3, -4)
     paint = linear(colour, (0.3, lighter(colour, 0.18)), (0.6, colour), mix(colour, deep, 0.45), end=(1, 0))
     return cast_shadow(d) + path(d, paint) + clipped(work + shade, d) + line(d, outline(colour), 1.3)
 
@@ -98,22 +98,23 @@ def arms(pose, colour, cuff, work="", metal=GILT):
 
 
 def _leg(outer, inner, colour, creases, work=""):
-    d = smooth([(-4, 520), (-4, 520), *outer, outer[-1], inner[0], *inner], closed=True)
+    hem = (outer[-1], (43, outer[-1][1] + 6), inner[0])
+    d = smooth([(-4, 520), (-4, 520), *outer, *hem, *inner], closed=True)
     return cloth(d, colour, work, creases, 12)
 
 
 def churidar(colour):
     """Close-fitting, and gathered in rings above the ankle."""
     rings = "".join(f"M20 {y}Q42 {y + 9 - k % 2 * 5} 68 {y - 3 + k % 2 * 6}" for k, y in enumerate(range(862, 925, 12)))
-    outer = ((56, 520), (72, 630), (72, 745), (76, 810), (67, 880), (63, 934))
-    inner = ((23, 934), (19, 880), (8, 810), (7, 745), (-2, 620))
+    outer = ((56, 520), (72, 630), (72, 745), (76, 810), (67, 880), (61, 937))
+    inner = ((26, 937), (19, 880), (8, 810), (7, 745), (-2, 620))
     return _leg(outer, inner, colour, rings + "M20 764Q40 776 60 766")
 
 
 def breeches(colour):
     """Wide at the thigh and buttoned down the calf."""
-    outer = ((56, 520), (72, 590), (85, 645), (85, 690), (72, 755), (74, 812), (66, 880), (62, 930))
-    inner = ((24, 930), (20, 880), (10, 810), (9, 745), (-2, 620))
+    outer = ((56, 520), (72, 590), (85, 645), (85, 690), (72, 755), (74, 812), (66, 880), (61, 935))
+    inner = ((26, 935), (20, 880), (10, 810), (9, 745), (-2, 620))
     fastening = buttons("M62 800L54 910", darker(colour, 0.5), 22)
     return _leg(outer, inner, colour, "M78 690Q62 730 42 744M16 640Q30 690 26 730M18 766Q40 778 62 768", fastening)
 
@@ -125,7 +126,7 @@ def salwar(colour):
     )
     outer = ((56, 520), (74, 650), (88, 770), (84, 860), (65, 910), (62, 930))
     inner = ((24, 930), (21, 908), (6, 850), (0, 760), (-2, 620))
-    return _leg(outer, inner, colour, swags, braid_trim("M18 923Q42 929 68 923", 9, colour))
+    return _leg(outer, inner, colour, swags, braid_trim("M18 925Q42 936 68 925", 9, colour))
 
 
 def dhoti(colour, border):

@@ -63,9 +63,9 @@ def drop(colour):
 def bowl_back():
     foot = path("M-44 150C-44 166-62 168-66 178Q0 196 66 178C62 168 44 166 44 150Z", GOLD_TUBE, GOLD_LINE, 2.5)
     shadow = blurred(ellipse(6, 180, 96, 13, "#3a1020", opacity=0.4), 5)
-    glass = path(BOWL, radial((0, "#f4fcff", 0.8), (1, "#bfe6f7", 0.92), r=0.65))
+    glass = path(BOWL, radial((0, WHITE, 0.9), (1, "#e6f1f4", 0.94), r=0.65))
     rim = line(oval(0, 0, 134, 32), GOLD_LINE, 10) + line(oval(0, 0, 134, 32), "#f9d465", 6.5)
-    return shadow + foot + glass + ellipse(0, 0, 134, 32, "#a9d8ee", opacity=0.45) + rim
+    return shadow + foot + glass + ellipse(0, 0, 134, 32, "#b9cdd6", opacity=0.4) + rim
 
 
 def bowl_front():
@@ -90,7 +90,7 @@ def mixture(colour, stage):
     """Dye alone, then half stirred into the water, then a smooth cream."""
     swirl = "M-8 18C-30 8 30 4 40 16C48 30-60 32-66 16C-68-2 84-4 96 16"
     if stage == 1:
-        return _liquid(colour, 108, 88, gleam("M-50 105Q-20 98 10 100", 4))
+        return _liquid(colour, 108, 96, gleam("M-50 105Q-20 98 10 100", 4))
     if stage == 2:
         ribbons = line("M-130 60C-60 110 30 50 130 76M-110 110C-40 140 30 90 110 112", colour, 17)
         streaks = clipped(blurred(ribbons, 1.5), INSIDE) + line(swirl, colour, 6)
@@ -102,8 +102,8 @@ def mixture(colour, stage):
 def water():
     """Clear towards the bottom, where blue would muddy the dye."""
     bubbles = "".join(circle(x, y, r, "none", WHITE, 2) for x, y, r in ((50, 74, 6), (66, 92, 3.5), (-40, 84, 4.5)))
-    body = rect(-140, 18, 280, 110, linear((0, "#58bdf2", 0.85), (0.5, "#a8e2ff", 0.6), (1, WHITE, 0)))
-    surface = ellipse(0, 18, 127, 23.5, "#a8e2ff", WHITE, 2, opacity=0.8)
+    body = rect(-140, 18, 280, 110, linear((0, "#1f9cf0", 0.9), (0.55, "#5cc2fa", 0.7), (1, "#a8e2ff", 0)))
+    surface = ellipse(0, 18, 127, 23.5, "#7fd0fb", WHITE, 2)
     return clipped(body, INSIDE) + surface + bubbles
 
 
