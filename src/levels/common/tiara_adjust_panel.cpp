@@ -59,7 +59,7 @@ void TiaraAdjustPanel::slideTo(Vec2 target) {
   layer_.run(together(sound("Tool Entry & Exit 1.mp3"), moveTo(0.4F, target)));
 }
 
-bool TiaraAdjustPanel::serve(const Touch& touch) const {
+bool TiaraAdjustPanel::serve(const Touch& touch) {
   if (layer_.isBusy() || layer_.position() != setup_.inPlace) return false;
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     if (!buttons_[i]->isUnder(touch)) continue;

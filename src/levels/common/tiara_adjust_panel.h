@@ -22,7 +22,7 @@ class TiaraAdjustPanel {
   void slideIn() { slideTo(setup_.inPlace); }
   void slideOut() { slideTo(setup_.waiting); }
   // True if the touch pressed a button, which has then changed the crown.
-  bool serve(const Touch& touch) const;
+  bool serve(const Touch& touch);
 
  private:
   void slideTo(Vec2 target);

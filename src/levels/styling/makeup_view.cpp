@@ -36,7 +36,7 @@ bool MakeupView::onTouchesBegan(const Touch& touch) {
   } else if (tools_.turnPage(touch)) {
     ResetValue();
   } else {
-    if (tools_.showsCrownPage()) crownPad_.serve(touch);
+    crownPad_.serve(touch);
     if (kit_.hand.isEmpty()) pickSomethingUp(touch);
   }
   return true;

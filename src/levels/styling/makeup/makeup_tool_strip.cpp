@@ -89,8 +89,6 @@ void MakeupToolStrip::addTools() {
   }
 }
 
-bool MakeupToolStrip::showsCrownPage() const { return arrows_.page() == kLastPage; }
-
 bool MakeupToolStrip::turnPage(const Touch& touch) {
   if (!arrows_.turn(touch)) return false;
   strip_.run(moveTo(0.5F, offsetOf(arrows_.page())));

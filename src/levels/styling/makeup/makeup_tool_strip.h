@@ -22,7 +22,6 @@ class MakeupToolStrip {
   explicit MakeupToolStrip(Node& level);
 
   [[nodiscard]] bool isMoving() const { return strip_.isBusy(); }
-  [[nodiscard]] bool showsCrownPage() const;
   // True if the touch pressed an arrow, which has then turned the page.
   bool turnPage(const Touch& touch);
   // A tool that bounces or pulses cannot be pressed.
