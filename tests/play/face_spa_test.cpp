@@ -118,7 +118,8 @@ TEST_F(FaceSpa, AWashTakes17PointsAndKeepsThemWhenReleased) {
                                  {460, 369}, {397, 327}, {335, 346}, {293, 391}};
   const Vec2 tip{-90, 120};
   player.down(player.where(kShower));
-  for (const Vec2 point : points) player.move(point - tip);
+  const Vec2 nearMiss{25, 30};  // well inside what the stroke visibly washes, so it has to count
+  for (const Vec2 point : points) player.move(point + nearMiss - tip);
   EXPECT_THAT(player.loops(), ElementsAre("Spa_shower.mp3"));
   player.up();
   EXPECT_THAT(player.loops(), IsEmpty());

@@ -19,7 +19,6 @@ ROUND_BUTTONS = (
     ("common_Home", icons.HOME, ROSE, 88),
     ("next", icons.ONWARD, GREEN, 112),
     ("btn_camera", icons.camera(darker(SAFFRON, 0.1)), darker(SAFFRON, 0.04), 96),
-    ("ClosePopupButton", CROSS, ROSE, 86),
     ("Watch_close_button", CROSS, ROSE, 90),
     ("CommonDoneButton", TICK, GREEN, 104),
 )
@@ -43,6 +42,9 @@ def padlock():
 def pictures():
     for name, icon, colour, size in ROUND_BUTTONS:
         yield prop(name, round_button(icon, colour, size), (size, size))
+    # The face spa's tools reach a quarter of this picture's size: the margin lets a face that looks covered count as
+    # done. Any wider, and it would overlap the last bottle of the lipstick popup.
+    yield prop("ClosePopupButton", round_button(CROSS, ROSE, 86), (110, 144))
     # These two are shown turned a quarter anticlockwise.
     for name, turn in (("Hdv_Next", 0), ("Hdv_Prev", 180)):
         yield prop(name, place(round_button(place(CHEVRON, turn=turn), GREEN, 80), turn=90), (80, 80))
