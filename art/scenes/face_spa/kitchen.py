@@ -120,7 +120,8 @@ def _mix(fruit, stage):
         place(fruit.piece, x + chance.uniform(-8, 8), chance.uniform(-16, 8), 0.75 - 0.18 * stage, 70 * x)
         for x in (-70, 64, -34, 30, 0)
     )
-    juice = solid(blob(105, 32, stage, 0.04), colour, width=1.5) + place(whirl, scale=(1 if stage % 2 else -1, 1))
+    puddle = blob(105, 32, [chance.uniform(0.96, 1.04) for _ in range(14)])
+    juice = solid(puddle, colour, width=1.5) + place(whirl, scale=(1 if stage % 2 else -1, 1))
     return place(juice + lumps, 0, -6)
 
 

@@ -11,23 +11,23 @@ from kit.curves import oval, smooth, stations
 from kit.ornaments import PETAL, gleam, inner_shade, sparkle
 from kit.picture import cut, prop
 from kit.svg import (
-    blurred, both_sides, circle, clipped, ellipse, faded, line, linear, mirrored, path, pattern, place, radial, rect,
+    blurred, both_sides, circle, clipped, ellipse, faded, line, linear, mirrored, path, place, radial, rect,
 )
 from scenes.bride.face import FACE, brows, close_up
 from scenes.wash import bubble, lifted
 
 from .fruits import FRUITS, variant
-from .things import TURMERIC, blob, dollop, lather
+from .things import TURMERIC, blob, blossom, dollop, lather
 from .tools import eye_pad
 
 MASK_EDGE = (
-    "M0 270C50 274 90 282 120 304C166 338 184 396 185 456C183 536 156 606 86 664C54 692 24 704 0 704"
-    "S-54 692-86 664C-156 606-183 536-185 456C-184 396-166 338-120 304C-90 282-50 274 0 270Z"
+    "M0 270C50 274 90 282 120 304C166 338 184 396 185 456C183 536 158 608 88 667C54 698 24 711 0 711"
+    "S-54 698-88 667C-158 608-183 536-185 456C-184 396-166 338-120 304C-90 282-50 274 0 270Z"
 )
 MASK_HOLES = ((108, 441, 71, 50), (-108, 441, 71, 50), (0, 613, 76, 38))
 MASK_SIZE = (410, 490)
-STRIP = "M0-28C16-28 20-18 34-10C58-2 62 12 54 24C46 34 26 26 0 26S-46 34-54 24C-62 12-58-2-34-10C-20-18-16-28 0-28Z"
-STRIP_LINE = "#6fa8c4"
+STRIP = "M-54-8C-36-18-20-23 0-23S36-18 54-8C72 4 62 32 42 26C28 22 16 19 0 19S-28 22-42 26C-62 32-72 4-54-8Z"
+STRIP_LINE = "#7a52b8"
 
 
 def _on_mask(x, y, margin):
@@ -49,18 +49,25 @@ def _scatter(seed, count, margin):
     return points
 
 
+def _splash(rx, ry, seed):
+    """The outline of thrown mud: round lobes of uneven length."""
+    chance = random.Random(seed)
+    return blob(rx, ry, [chance.uniform(0.95, 1.35) if i % 2 else 0.7 for i in range(14)])
+
+
 def _dirt():
-    mud = "#7a4a28"
-    spots = ((-116, 538, 50, 30, 20), (122, 566, 42, 26, -40), (-56, 312, 52, 19, -12), (78, 322, 38, 15, 22),
-             (-56, 664, 32, 15, 34), (54, 668, 22, 12, -30), (4, 420, 16, 24, 0))
-    smudges, smears = "", ""
+    mud = "#8a5630"
+    spots = ((-118, 550, 36, 28, 20), (124, 574, 28, 23, -40), (-62, 312, 32, 21, -12), (76, 322, 24, 18, 22),
+             (-52, 666, 19, 15, 34), (54, 662, 15, 12, -30), (4, 424, 13, 15, 0))
+    stains, splashes = "", ""
     for seed, (x, y, rx, ry, turn) in enumerate(spots):
-        smudges += place(path(blob(rx, ry, seed, 0.28), mud), x, y, turn=turn)
-        strokes = "".join(f"M{-rx * 0.6 + 5 * i} {i * ry * 0.4}q{rx * 0.5} -5 {rx * 1.1} 0" for i in (-1, 0, 1))
-        smears += place(line(strokes, mud, 4), x, y, turn=turn)
-    specks = "".join(circle(x, y, 1 + 2.4 * k * k, mud) for x, y, k in _scatter(1, 70, 6))
-    grime = faded(blurred(smudges, 4), 0.48) + faded(blurred(smears, 1.3), 0.35) + faded(specks, 0.5)
-    return clipped(grime, FACE)
+        stains += place(ellipse(0, 0, rx + 12, ry + 10, mud), x, y, turn=turn)
+        splash = path(_splash(rx, ry, seed), radial("#a8744a", mud, centre=(0.4, 0.3), r=0.7), darker(mud), 1.5)
+        splash += gleam(f"M{-rx * 0.5} {-ry * 0.1}q{rx * 0.15} {-ry * 0.35} {rx * 0.5} {-ry * 0.35}", 2.5, 0.4)
+        flung = circle(rx + 9, -ry * 0.5, 4, mud) + circle(-rx - 7, ry * 0.6, 3, mud) + circle(6, ry + 9, 3.5, mud)
+        splashes += place(splash + flung, x, y, turn=turn)
+    specks = "".join(circle(x, y, 1 + 2.4 * k * k, mud) for x, y, k in _scatter(1, 50, 6))
+    return clipped(faded(blurred(stains, 8), 0.25) + faded(splashes, 0.75) + faded(specks, 0.5), FACE)
 
 
 def _blackheads():
@@ -121,12 +128,12 @@ def _mask(colour, garnish):
     return blurred(line(d, "#a8633f", 5, opacity=0.4), 2) + clipped(layers, d) + line(d, deep, 2) + nostrils + brows()
 
 
-def _saffron():
-    thread = line("M-5 2Q0-3 6-1", "#f08c1a", 1.8)
-    threads = "".join(place(thread, x, y, 0.6 + k / 2, 360 * k) for x, y, k in _scatter(6, 44, 10))
+def _rose_petals():
+    glitter = "".join(place(sparkle(3 + 4 * k), x, y) for x, y, k in _scatter(6, 30, 12))
     petal = place(path(PETAL, linear(PINK, ROSE), darker(ROSE, 0.15), 1.2), 0, 8, (0.85, 0.6))
-    spots = ((-128, 548), (-96, 532), (120, 544), (98, 572), (-40, 312), (46, 322))
-    return threads + "".join(place(petal, x, y, turn=3 * x) for x, y in spots)
+    spots = ((-142, 524), (-84, 536), (142, 524), (84, 536), (-44, 316), (44, 316))
+    flowers = both_sides(place(blossom(), 114, 552, 0.62)) + place(blossom(), 0, 312, 0.56)
+    return glitter + "".join(place(petal, x, y, turn=x / 2) for x, y in spots) + lifted(flowers)
 
 
 def _pulp(fruit):
@@ -139,9 +146,10 @@ def _pulp(fruit):
 
 
 def _strip_face():
-    pores = pattern(circle(3, 3, 0.9, STRIP_LINE, opacity=0.5), 7, 7, 45)
-    paint = linear("#d9eef8", (0.45, WHITE), "#c4e2f2", end=(1, 0))
-    return path(STRIP, paint) + path(STRIP, pores, STRIP_LINE, 2) + gleam("M-3-14V12", 5, 0.9)
+    wings = path(STRIP, linear("#e6d6ff", "#b996f0"), STRIP_LINE, 2)
+    pores = "".join(circle(x + 10 * i, y + 5 * i, 1.8, STRIP_LINE) for x, y in ((32, -6), (30, 7)) for i in range(3))
+    pad = rect(-19, -16, 38, 29, linear(WHITE, "#f1e8ff"), STRIP_LINE, 1.2, r=7)
+    return wings + both_sides(pores) + pad + place(blossom(PINK), 0, -1, 0.36) + gleam("M-54-1Q-42-10-27-14", 3, 0.8)
 
 
 def _strip_back():
@@ -171,7 +179,7 @@ def pictures():
         yield prop(f"char_spa_eyebrow{number}", _stray_hair(number), (30, 32))
 
     yield cut("char_spa_facemask1", close_up(_foam()), (385, 533), MASK_SIZE)
-    yield cut("char_spa_facemask2", close_up(_mask(TURMERIC, _saffron())), (379, 521), MASK_SIZE)
+    yield cut("char_spa_facemask2", close_up(_mask(TURMERIC, _rose_petals())), (379, 521), MASK_SIZE)
     for number, fruit in enumerate(FRUITS, 1):
         mask = close_up(_mask(fruit.colour, _pulp(fruit)))
         yield cut(f"char_spa_facemask3{variant(number, '_')}", mask, (374, 531), MASK_SIZE)
@@ -180,5 +188,5 @@ def pictures():
     yield prop("spa_move_item_31", lifted(place(eye_pad(), -4, 11)), (148, 92))
     yield prop("spa_move_item_32", lifted(mirrored(place(eye_pad(), -4, 16))), (148, 102))
     for frame in range(1, 7):
-        size = (160, 104) if frame == 1 else (260, 140)
+        size = (172, 104) if frame == 1 else (260, 140)
         yield prop(f"char_spa_nosestrip{frame}", lifted(place(_strip(frame), -15, -16)), size)

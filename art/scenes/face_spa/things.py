@@ -1,7 +1,6 @@
 """Small things that turn up all over the face spa. Each is drawn around the origin."""
 
 import math
-import random
 
 from kit.colours import GOLD_LINE, GOLD_PAINT, GOLD_TRIM, IVORY, WHITE, darker, lighter, outline, tube
 from kit.curves import along, oval, smooth
@@ -9,7 +8,7 @@ from kit.ornaments import gleam, leaf, petals, solid
 from kit.svg import circle, clipped, ellipse, line, linear, motif, path, place, radial
 
 # The second mask and the face cream leave the same layer on the skin, so both are turmeric and cream.
-TURMERIC = "#fff08f"
+TURMERIC = "#ffe98c"
 
 
 def lather(puffs):
@@ -19,11 +18,11 @@ def lather(puffs):
     return rim + "".join(place(puff, x, y, r / 10) for x, y, r in puffs)
 
 
-def blob(rx, ry, seed, wobble=0.08, points=14):
-    """The outline of a puddle of paste."""
-    chance = random.Random(seed)
-    reaches = [(2 * math.pi * i / points, 1 + chance.uniform(-wobble, wobble)) for i in range(points)]
-    return smooth([(rx * k * math.cos(angle), ry * k * math.sin(angle)) for angle, k in reaches], closed=True)
+def blob(rx, ry, reaches):
+    """The outline of a puddle: an oval stretched by each of `reaches` in turn, all the way round."""
+    step = 2 * math.pi / len(reaches)
+    points = [(rx * k * math.cos(i * step), ry * k * math.sin(i * step)) for i, k in enumerate(reaches)]
+    return smooth(points, closed=True)
 
 
 def dollop(colour):

@@ -1,7 +1,10 @@
 """The tools on the counter and in the hand. A carried tool's working end lies where the game puts its probe."""
 
-from kit.colours import AQUA, GOLD_LINE, GOLD_PAINT, GOLD_TUBE, IVORY, PINK, ROSE, VIOLET, WHITE, lighter, outline, tube
-from kit.curves import along, oval
+from kit.colours import (
+    AQUA, CRIMSON, GOLD_LINE, GOLD_PAINT, GOLD_TUBE, HAIR, IVORY, PINK, ROSE, SKIN_LIGHT, VIOLET, WHITE, ball, darker,
+    lighter, tube,
+)
+from kit.curves import along, oval, tapered
 from kit.ornaments import gem, gleam, inner_shade, petals, rosette, solid, sparkle
 from kit.picture import prop
 from kit.svg import around, both_sides, circle, clipped, ellipse, faded, line, linear, path, place, radial, rect
@@ -27,10 +30,10 @@ def eye_pad():
 
 
 def _eye_pad_tin():
-    eye = line("M-30-4Q0 20 30-4", "#341822", 4) + line("M-24 2L-31 11M-12 7L-16 18M0 9V20M12 7L16 18M24 2L31 11",
-                                                       "#341822", 2.5)
+    lashes = line("M-24 2L-31 11M-12 7L-16 18M0 9V20M12 7L16 18M24 2L31 11", HAIR, 2.5)
+    eye = line("M-30-4Q0 20 30-4", HAIR, 4) + lashes
     lid = circle(0, 0, 62, GOLD_PAINT, GOLD_LINE, 2.5) + circle(0, 0, 54, radial("#ffe9d2", "#f3c197"), GOLD_LINE, 1.5)
-    lid += line("M-30-26Q-2-42 30-28", "#341822", 5) + place(eye, 0, -12) + place(eye_pad(), 0, 22, 0.62)
+    lid += line("M-30-26Q-2-42 30-28", HAIR, 5) + place(eye, 0, -12) + place(eye_pad(), 0, 22, 0.62)
     tin = solid("M-76 38V66C-76 102 76 102 76 66V38Z", VIOLET, tube)
     tin += along("M-68 68C-44 90 44 90 68 68", circle(0, 0, 3, "#ffe28a"), 12)
     tin += ellipse(0, 38, 76, 30, GOLD_PAINT, GOLD_LINE, 2.5) + ellipse(0, 38, 68, 24, "#f5ecff", GOLD_LINE, 1.5)
@@ -51,20 +54,28 @@ def _turmeric_bowl():
     return place(bowl("#e2703a", paste(TURMERIC)), -24, 2, 0.76) + place(sprig(), 62, 70, 0.7)
 
 
+def _wisp():
+    """A curl of steam that rises 76 from the origin."""
+    d = tapered([(0, 0, 3), (-6, -15, 7), (0, -31, 8.5), (7, -46, 7), (3, -61, 4.5), (-4, -72, 2)])
+    return path(d, linear(WHITE, "#e0f3ff"), "#6fb2d8", 2)
+
+
 def _steamer():
-    """The mouth of its hood is at (0, -78)."""
-    hood = "M-62-80C-56-44-38-22-32 2H32C38-22 56-44 62-80C40-58-40-58-62-80Z"
-    glass = linear((0, "#c9f1ff", 0.9), (0.3, WHITE, 0.95), (1, "#8fd0ee", 0.9), end=(1, 0))
-    mouth = ellipse(0, -80, 62, 18, linear("#8fd0ee", "#e6f8ff"), "#4a9cc4", 2.5)
-    steam = lather([(-30, -88, 15), (32, -90, 15), (-14, -102, 16), (14, -100, 19), (0, -86, 16), (-46, -110, 6),
-                    (48, -113, 7)])
-    body = solid("M-36 6C-64 24-70 72-58 102Q0 122 58 102C70 72 64 24 36 6Z", "#ffb3cc", tube)
-    base = path("M-60 96Q0 114 60 96L62 108Q0 128-62 108Z", GOLD_TUBE, GOLD_LINE, 2)
-    dial = circle(0, 60, 21, IVORY, outline(PINK), 2.5)
-    dial += path("M0 45C-14 62-11 73 0 73S14 62 0 45Z", "#4ab8ee", "#2478b4", 1.5)
-    collar = path("M-38-4Q0 6 38-4L40 12Q0 24-40 12Z", GOLD_TUBE, GOLD_LINE, 2)
-    shine = gleam("M-44 38Q-54 60-50 82") + gleam("M-44-54Q-36-32-26-16", 5, 0.9)
-    return mouth + steam + path(hood, glass, "#4a9cc4", 2.5) + body + base + dial + collar + shine
+    """The mouth of its hood is at (0, -50), and its steam stands above that."""
+    hood = "M-68-56C-66-16-44 8-28 14H28C44 8 66-16 68-56C54-48 34-26 0-26S-54-48-68-56Z"
+    glass = linear("#a9dff7", (0.3, WHITE), "#7cc4e8", end=(1, 0))
+    mouth = path("M-68-56C-50-76 50-76 68-56C54-16-54-16-68-56Z", linear("#6fb8e0", "#d9f3ff"), "#4a9cc4", 2.5)
+    steam = both_sides(place(_wisp(), -32, -46, 0.9, -8)) + place(_wisp(), 0, -42, 1.2)
+    body = solid("M-30 16C-76 24-86 84-54 108Q0 122 54 108C86 84 76 24 30 16Z", "#b79cf0", tube)
+    base = path("M-56 103Q0 119 56 103L58 113Q0 131-58 113Z", GOLD_TUBE, GOLD_LINE, 2)
+    porthole = oval(0, 66, 36, 27)
+    water = path("M-40 60Q-30 52-20 60T0 60T20 60T40 60V96H-40Z", linear("#7fd6ff", "#2f9be0"))
+    water += "".join(circle(x, y, r, "none", WHITE, 1.6) for x, y, r in ((-15, 74, 5), (4, 82, 3), (16, 71, 4)))
+    tank = path(porthole, "#f2fbff") + clipped(water, porthole) + line(porthole, GOLD_LINE, 8)
+    tank += line(porthole, "#f9d465", 5)
+    collar = path("M-34 6Q0 16 34 6L37 20Q0 32-37 20Z", GOLD_TUBE, GOLD_LINE, 2)
+    shine = gleam("M-46 38Q-62 54-60 76") + gleam("M-54-36Q-48-16-34-5", 5, 0.9)
+    return mouth + steam + path(hood, glass, "#4a9cc4", 2.5) + body + base + tank + collar + shine
 
 
 def _tweezers():
@@ -114,18 +125,31 @@ def _strip_plate():
     return place(platter(104, 46) + napkin + ellipse(0, 1, 80, 32, "none", IVORY, 1.5, stroke_dasharray="4 5"), -13, 1)
 
 
+def _face_label():
+    """A contented face with a dab of cream on each cheek, 64 across."""
+    skin = oval(0, 0, 29, 29)
+    hair = path("M0-17C-8-8-20-6-26 8L-34 0V-34H0Z", HAIR)
+    eye = line("M6 0Q11 6 17 0", HAIR, 2.2) + circle(16, 11, 4.5, WHITE)
+    smile = path("M-7 15Q0 13 7 15Q0 25-7 15Z", CRIMSON) + circle(0, -8, 1.8, CRIMSON)
+    face = path(skin, SKIN_LIGHT) + clipped(both_sides(hair + eye) + smile, skin)
+    return circle(0, 0, 33, GOLD_PAINT, GOLD_LINE, 1.5) + face + line(skin, GOLD_LINE, 1.2)
+
+
 def _cream_jar():
-    """Its spout is at (-34, -94)."""
-    d = "M-22-40C-26-28-56-30-56 4V92C-56 124 56 124 56 92V4C56-30 26-28 22-40Z"
-    label = path("M-56 14Q0 30 56 14V82Q0 100-56 82Z", tube("#fff3df"), "#e3a72f", 4)
-    label += place(dollop(TURMERIC), 0, 62, 0.66) + place(blossom(PINK), 32, 74, 0.4)
-    stem = rect(-7, -88, 14, 32, CHROME, CHROME_LINE, 2)
-    pump = path("M20-88V-104Q20-112 10-112H-24Q-42-110-44-94L-33-92Q-30-99-18-98V-88Z", GOLD_PAINT, GOLD_LINE, 2.5)
-    collar = rect(-26, -64, 52, 28, GOLD_TUBE, GOLD_LINE, 2.5, r=6)
-    collar += line("M-15-58V-42M-5-58V-42M5-58V-42M15-58V-42", GOLD_LINE, 1.2, opacity=0.6)
-    drip = solid("M-39-92C-49-78-46-70-39-70S-29-78-39-92Z", TURMERIC, width=1.5)
-    jar = solid(d, "#5ccfc0", tube) + clipped(label, d) + gleam("M-44 4Q-44-14-26-20")
-    return jar + stem + pump + collar + drip
+    """Open, with a spatula standing in it. The cream on the spatula is at (-28, -92)."""
+    lid = circle(0, 0, 52, GOLD_PAINT, GOLD_LINE, 2.5) + circle(0, 0, 43, ball(ROSE), GOLD_LINE, 1.5)
+    lid += around(circle(0, 47.5, 2, IVORY), 28) + place(blossom(), scale=0.9)
+    d = "M-64 28C-80 32-82 46-82 60V88C-82 128 82 128 82 88V60C82 46 80 32 64 28Z"
+    leaves = both_sides(place(sprig(PINK), 55, 78, 0.4, -20))
+    pot = solid(d, "#ffc2d6", tube) + leaves + gleam("M-70 50Q-73 62-72 72", 5, 0.8)
+    neck = path("M-68 10V28C-68 52 68 52 68 28V10Z", GOLD_TUBE, GOLD_LINE, 2)
+    neck += line("M-67 22C-56 42 56 42 67 22", GOLD_LINE, 1.2) + ellipse(0, 10, 68, 19, "#fff2b0", GOLD_LINE, 2)
+    whip = "M-60 10C-60-6-42-8-36-13C-30-28-6-24 8-40C18-32 34-28 36-14C46-10 60-4 60 10C50 29-50 29-60 10Z"
+    cream = path(whip, radial(WHITE, "#fff8e0", TURMERIC, centre=(0.4, 0.3), r=0.75), darker(TURMERIC, 0.25), 2)
+    cream += line("M-36-13C-26 2 20 2 36-14M-48 6C-26 18 24 18 48 3M-14-24Q0-14 18-22", darker(TURMERIC, 0.08), 2.5)
+    spatula = solid("M-4 0L-5-46C-16-56-15-84 0-84S16-56 5-46L4 0Z", AQUA, tube, 2)
+    loaded = place(spatula, -16, -14, turn=-9) + place(dollop(TURMERIC), -28, -92, 0.5)
+    return place(lid, 34, -26) + pot + neck + loaded + cream + place(_face_label(), 0, 81)
 
 
 def _powder_box():
@@ -160,8 +184,8 @@ def pictures():
         ("spa_panel_item_3", _eye_pad_tin(), (168, 206)),
         ("spa_panel_item_4", _turmeric_bowl(), (220, 200)),
         ("spa_panel_item_4_1", place(mask_brush(TURMERIC), -28, -56, turn=-27), (120, 168)),
-        ("spa_panel_item_6", steamer, (144, 254)),
-        ("spa_move_item_6", steamer, (144, 254)),
+        ("spa_panel_item_6", steamer, (164, 276)),
+        ("spa_move_item_6", steamer, (164, 276)),
         ("spa_panel_item_7", place(tweezers, scale=0.92, turn=40), (150, 168)),
         ("spa_move_item_7", place(tweezers, turn=4), (76, 220)),
         ("spa_panel_item_8", place(magnifier, -20, -58, turn=-18), (170, 244)),
@@ -169,7 +193,7 @@ def pictures():
         ("spa_panel_item_10", _cucumber_plate(), (304, 144)),
         ("spa_panel_item_10_1", place(cucumber_slice(), scale=(0.72, 0.64)), (90, 90)),
         ("char_spa_cucumber", place(cucumber_slice(), scale=1.1), (142, 144)),
-        ("spa_panel_item_12", _cream_jar(), (128, 248)),
+        ("spa_panel_item_12", _cream_jar(), (188, 256)),
         ("spa_panel_item_13", _powder_box(), (200, 176)),
         ("spa_panel_item_14", _powder_puff(), (128, 126)),
         ("spa_Armview_Plate", _strip_plate(), (280, 118)),
