@@ -7,6 +7,7 @@ namespace {
 constexpr Vec2 kOffStage{1240, 330};
 constexpr Vec2 kHome{640, 330};
 constexpr Vec2 kGrip{0, 60};
+constexpr float kReach = 60;
 constexpr int kSteamPage = 2;
 constexpr int kCreamPage = 4;
 
@@ -49,7 +50,7 @@ bool FaceTowel::pick(const Touch& touch) {
 void FaceTowel::move(const Touch& touch) {
   towel_.setPosition(kit_.level.dragPointOf(touch) + kGrip);
   const auto reached = std::ranges::find_if(drops_, [this](const Sprite* drop) {
-    return drop->isVisible() && drop->box().meets(cornerBox(towel_, 60));
+    return drop->isVisible() && drop->box().meets(cornerBox(towel_, kReach));
   });
   if (reached == drops_.end()) return;
   (*reached)->hide();

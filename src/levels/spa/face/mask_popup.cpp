@@ -17,7 +17,6 @@ constexpr Rect kBowlMouth{{100, 288}, {100, 100}};
 constexpr Vec2 kPieceGrip{0, 30};
 constexpr Vec2 kJugGrip{-60, -60};
 constexpr Vec2 kBlenderGrip{-30, -40};
-constexpr float kHighestDrag = 950;
 
 // A pouring picture's life: its first frame, then the two given.
 Action pouring(const Action& onFlow, const char* frames) {
@@ -84,7 +83,7 @@ void MaskPopup::take(State carrying, Sprite& tool, Vec2 home, Vec2 position) {
 
 void MaskPopup::drag(const Touch& touch) {
   Vec2 point = toLocal(touch.location);
-  point.y = std::min(point.y, kHighestDrag);
+  point.y = std::min(point.y, Level::kHighestDrag);
   if (maskState_ == State::FruitCarried) {
     piece_.setPosition(point + kPieceGrip);
     if (cornerBox(piece_, 30).meets(kBowlMouth)) dropFruit();

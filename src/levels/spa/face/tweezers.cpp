@@ -17,6 +17,7 @@ constexpr std::array<Vec2, 8> kHairs{{{312, 647},
                                       {468, 648},
                                       {513, 655},
                                       {543, 648}}};
+constexpr float kPauseBetweenHairs = 0.26F;
 }  // namespace
 
 Tweezers::Tweezers(SpaKit& kit) : ShelfStep(kit, kTweezers) {
@@ -32,7 +33,7 @@ void Tweezers::work(const Touch& /*touch*/) {
       hairs_, [this](const Sprite* hair) { return cornerBox(*hair, 20).meets(kit_.probe.box()); });
   if (gripped == hairs_.end()) return;
   playSound("eyebrow hair pick.mp3");
-  kit_.level.lock().restart(0.26F);
+  kit_.level.lock().restart(kPauseBetweenHairs);
   (*gripped)->run(
       sequence(jumpInPlace(0.1F, 30), together(moveBy(1, {0, -1024}), rotateBy(0.5F, 1800))));
   hairs_.erase(gripped);
