@@ -18,7 +18,6 @@ namespace velmaris {
 Action delay(float seconds);
 Action moveTo(float seconds, Vec2 target);
 Action moveBy(float seconds, Vec2 offset);
-Action jumpTo(float seconds, Vec2 target, float height, int jumps = 1);
 Action jumpInPlace(float seconds, float height, int jumps = 1);
 Action scaleTo(float seconds, float scale);
 Action scaleTo(float seconds, Vec2 scale);

@@ -89,10 +89,6 @@ Action moveBy(float seconds, Vec2 offset) {
   return tween(seconds, [=](Node& node) { return travel(node, node.position() + offset); });
 }
 
-Action jumpTo(float seconds, Vec2 target, float height, int jumps) {
-  return tween(seconds, [=](Node& node) { return travel(node, target, height, jumps); });
-}
-
 Action jumpInPlace(float seconds, float height, int jumps) {
   return tween(seconds, [=](Node& node) { return travel(node, node.position(), height, jumps); });
 }
