@@ -19,7 +19,7 @@ from .blooms import (
 )
 from .gates import bell
 
-RIM, URN_FOOT = 90, 202
+RIM = 90
 
 
 def urn():
