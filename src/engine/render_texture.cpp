@@ -24,10 +24,12 @@ RenderTexture::RenderTexture(Size size) {
 }
 
 void RenderTexture::clear() {
+  blank_ = true;
   drawInto(texture(), [](Graphics& graphics) { graphics.clear(kClear); });
 }
 
 void RenderTexture::capture(Node& node) {
+  blank_ = false;
   drawInto(texture(), [&](Graphics& graphics) {
     graphics.clear(kClear);
     drawTree(graphics, node, this);
@@ -36,11 +38,15 @@ void RenderTexture::capture(Node& node) {
 
 void RenderTexture::erase(const std::string& picture, float scale, std::span<const Vec2> centres) {
   const std::shared_ptr<Texture> dab = director().pictures().get(picture);
-  if (!dab) return;
+  if (!dab || blank_) return;
   const Size size{dab->size().width * scale, dab->size().height * scale};
   dabs_.clear();
   for (const Vec2 centre : centres) dabs_.push_back(Quad::of({centre - size.centre(), size}, {}));
   drawInto(texture(), [&](Graphics& graphics) { graphics.draw(dab.get(), dabs_, Blend::Erase); });
+}
+
+void RenderTexture::draw(Graphics& graphics, const Transform& toTarget) const {
+  if (!blank_) Sprite::draw(graphics, toTarget);
 }
 
 bool RenderTexture::savePng(const std::string& name) const {

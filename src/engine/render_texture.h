@@ -23,7 +23,10 @@ class RenderTexture final : public Sprite {
   // Into the writable folder. A failure leaves an earlier file of that name whole.
   [[nodiscard]] bool savePng(const std::string& name) const;
 
+  void draw(Graphics& graphics, const Transform& toTarget) const override;
+
  private:
+  bool blank_ = true;  // a large canvas costs as much to draw empty as full
   std::vector<Quad> dabs_;
 };
 

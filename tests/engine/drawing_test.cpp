@@ -80,6 +80,19 @@ TEST_F(Drawing, FlipsOutliveAChangeOfPictureAndTurnsAreClockwise) {
   EXPECT_THAT(look().at({50, 35}), Looks(kRed));
 }
 
+TEST_F(Drawing, AClearMarginKeepsTheRestOfThePictureInPlace) {
+  const std::string half = picture("half.png", 40, 40, kClear, kGreen);
+  addSprite(scene(), half, {.at = {50, 50}, .rotation = 90});
+  scene().add<ProgressBar>({.at = {120, 20}}, half, ProgressBar::Fill::Rightwards).setPercent(75);
+  const Snapshot seen = look();
+  EXPECT_THAT(seen.at({50, 49}), Looks(kGreen));
+  EXPECT_THAT(seen.at({50, 50}), Looks(kClear));
+  for (const auto& [x, colour] :
+       {std::pair{119.0F, kClear}, {120, kGreen}, {129, kGreen}, {130, kClear}}) {
+    EXPECT_THAT(seen.at({x, 20}), Looks(colour)) << x;
+  }
+}
+
 TEST_F(Drawing, BarsFillFromTheirEdgeWithoutStretchingThePicture) {
   const std::string halves = picture("halves.png", 40, 40, kRed, kGreen);
   scene().add<ProgressBar>({.at = {20, 20}}, halves, ProgressBar::Fill::Rightwards).setPercent(50);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
@@ -16,6 +17,7 @@ namespace velmaris {
 namespace {
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr Rect kWholePicture{{0, 0}, {1, 1}};
 
 SDL_BlendMode overWith(SDL_BlendFactor source) {
   return SDL_ComposeCustomBlendMode(source, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -30,6 +32,25 @@ SDL_Color premultiplied(Colour tint, Blend blend) {
           blend == Blend::Add ? Uint8{0} : tint.alpha};
 }
 
+Rect overlap(Rect a, Rect b) {
+  const Vec2 corner{std::max(a.left(), b.left()), std::max(a.bottom(), b.bottom())};
+  return {corner,
+          {std::min(a.right(), b.right()) - corner.x, std::min(a.top(), b.top()) - corner.y}};
+}
+
+// The box in fractions of the frame.
+Rect within(Rect frame, Rect box) {
+  const auto [width, height] = frame.size;
+  return {{(box.left() - frame.left()) / width, (box.bottom() - frame.bottom()) / height},
+          {box.size.width / width, box.size.height / height}};
+}
+
+// Takes the unit square to the quad.
+Transform shapeOf(const Quad& quad) {
+  const auto& [lowerLeft, lowerRight, upperRight, upperLeft] = quad.corners;
+  return {lowerRight - lowerLeft, upperLeft - lowerLeft, lowerLeft};
+}
+
 class SdlTexture final : public Texture {
  public:
   // The pixels are not asked for until the texture is first drawn: most of a level's pictures are
@@ -40,6 +61,8 @@ class SdlTexture final : public Texture {
 
   [[nodiscard]] Size size() const override { return size_; }
   [[nodiscard]] bool opaque() const { return opaque_; }
+  // The part of the picture that the handle holds: clear margins are neither stored nor drawn.
+  [[nodiscard]] Rect kept() const { return kept_; }
 
   SDL_Texture* handle(SDL_Renderer* renderer) {
     if (pixels_) upload(renderer, std::exchange(pixels_, nullptr)());
@@ -51,14 +74,24 @@ class SdlTexture final : public Texture {
     if (!surface) return;
     opaque_ = isOpaque(*surface);
     if (!opaque_) premultiply(*surface);
-    handle_.reset(
-        SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h));
-    SDL_UpdateTexture(handle_.get(), nullptr, surface->pixels, surface->pitch);
+    const SDL_Rect inked = inkedArea(*surface);
+    if (SDL_RectEmpty(&inked) == SDL_TRUE) return;
+    handle_.reset(SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STATIC, inked.w, inked.h));
+    const Uint32* corner = static_cast<Uint32*>(surface->pixels) +
+                           std::ptrdiff_t{inked.y} * surface->pitch / 4 + inked.x;
+    SDL_UpdateTexture(handle_.get(), nullptr, corner, surface->pitch);
+
+    const auto across = [&](int x) {
+      return static_cast<float>(x) / static_cast<float>(surface->w);
+    };
+    const auto up = [&](int y) { return static_cast<float>(y) / static_cast<float>(surface->h); };
+    kept_ = {{across(inked.x), up(surface->h - inked.y - inked.h)}, {across(inked.w), up(inked.h)}};
   }
 
   Size size_;
   std::function<Surface()> pixels_;
   Owned<SDL_Texture, SDL_DestroyTexture> handle_;
+  Rect kept_ = kWholePicture;
   bool opaque_ = false;
 };
 
@@ -125,19 +158,22 @@ class SdlGraphics final : public Graphics {
   }
 
   void draw(Texture* texture, std::span<const Quad> quads, Blend blend) override {
-    vertices_.clear();
-    for (const Quad& quad : quads) append(quad, blend);
-    if (vertices_.empty()) return;
-
-    SDL_Texture* handle = texture != nullptr ? handleOf(*texture) : nullptr;
-    if (texture != nullptr) {
+    if (std::ranges::none_of(quads, [this](const Quad& quad) { return isInView(quad); })) return;
+    auto* picture = dynamic_cast<SdlTexture*>(texture);
+    SDL_Texture* handle = picture != nullptr ? picture->handle(renderer_) : nullptr;
+    if (picture != nullptr) {
       if (handle == nullptr) return;
       // Backgrounds are most of a frame's pixels, and copying them is cheaper than blending.
-      const bool hidesAll = dynamic_cast<SdlTexture&>(*texture).opaque() && quads.size() == 1 &&
-                            vertices_.front().color.a == SDL_ALPHA_OPAQUE;
+      const bool hidesAll = picture->opaque() && blend == Blend::Over && quads.size() == 1 &&
+                            quads.front().tint.alpha == SDL_ALPHA_OPAQUE;
       const SDL_BlendMode over = hidesAll ? SDL_BLENDMODE_NONE : over_;
       SDL_SetTextureBlendMode(handle, blend == Blend::Erase ? erase_ : over);
     }
+
+    vertices_.clear();
+    const Rect kept = picture != nullptr ? picture->kept() : kWholePicture;
+    for (const Quad& quad : quads) append(quad, kept, blend);
+    if (vertices_.empty()) return;
     SDL_RenderGeometry(renderer_, handle, vertices_.data(), static_cast<int>(vertices_.size()),
                        nullptr, 0);
   }
@@ -181,23 +217,20 @@ class SdlGraphics final : public Graphics {
         {pixels.width / units.width, 0}, {0, -pixels.height / units.height}, {0, pixels.height}};
   }
 
-  void append(const Quad& quad, Blend blend) {
-    const auto& [lowerLeft, lowerRight, upperRight, upperLeft] = quad.corners;
-    const Transform shape{lowerRight - lowerLeft, upperLeft - lowerLeft, lowerLeft};
-    const Rect bounds = shape.bounds({{}, {1, 1}});
-    if (!bounds.hasArea() || !bounds.meets(area_)) return;
+  [[nodiscard]] bool isInView(const Quad& quad) const {
+    const Rect bounds = shapeOf(quad).bounds(kWholePicture);
+    return bounds.hasArea() && bounds.meets(area_);
+  }
 
+  void append(const Quad& quad, Rect kept, Blend blend) {
+    const Rect drawn = overlap(quad.part, kept);
+    if (!drawn.hasArea()) return;
+    const auto pixels = Quad::of(within(quad.part, drawn), toPixels_ * shapeOf(quad)).corners;
+    const auto texels = Quad::of(within(kept, drawn), {}).corners;
     const SDL_Color colour = premultiplied(quad.tint, blend);
-    const auto vertex = [&](Vec2 corner, float u, float v) {
-      const Vec2 pixel = toPixels_.apply(corner);
-      return SDL_Vertex{{pixel.x, pixel.y}, colour, {u, 1 - v}};
-    };
-    const Rect& part = quad.part;
-    const SDL_Vertex first = vertex(lowerLeft, part.left(), part.bottom());
-    const SDL_Vertex opposite = vertex(upperRight, part.right(), part.top());
-    vertices_.insert(vertices_.end(),
-                     {first, vertex(lowerRight, part.right(), part.bottom()), opposite, first,
-                      opposite, vertex(upperLeft, part.left(), part.top())});
+    for (const std::size_t i : {0U, 1U, 2U, 0U, 2U, 3U}) {
+      vertices_.push_back({{pixels[i].x, pixels[i].y}, colour, {texels[i].x, 1 - texels[i].y}});
+    }
   }
 
   SDL_Renderer* renderer_;

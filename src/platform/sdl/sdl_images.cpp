@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <span>
+#include <utility>
 
 #include "engine/pinned.h"
 
@@ -80,6 +81,23 @@ std::optional<std::string> pngBytes(SDL_Surface& surface) {
   if (!stream || IMG_SavePNG_RW(&surface, stream.get(), 0) != 0) return std::nullopt;
   bytes.resize(static_cast<std::size_t>(SDL_RWtell(stream.get())));
   return bytes;
+}
+
+SDL_Rect inkedArea(const SDL_Surface& surface) {
+  const auto isInked = [](Uint32 pixel) { return pixel >> 24U != 0; };
+  const auto width = static_cast<std::size_t>(surface.pitch / 4);
+  SDL_Rect area{};
+  for (int y = 0; y < surface.h; ++y) {
+    const auto row = pixelsOf(surface).subspan(static_cast<std::size_t>(y) * width, width);
+    const auto left = static_cast<int>(std::find_if(row.begin(), row.end(), isInked) - row.begin());
+    if (std::cmp_equal(left, width)) continue;
+    const auto right =
+        static_cast<int>(row.rend() - std::find_if(row.rbegin(), row.rend(), isInked));
+    const SDL_Rect line{left - 1, y - 1, right - left + 2, 3};
+    SDL_UnionRect(&area, &line, &area);
+  }
+  SDL_IntersectRect(&area, &surface.clip_rect, &area);
+  return area;
 }
 
 bool isOpaque(const SDL_Surface& surface) {

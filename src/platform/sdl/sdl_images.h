@@ -21,6 +21,9 @@ Surface drawOutlinedText(const std::filesystem::path& font, const std::string& t
                          const TextStyle& style);
 std::optional<std::string> pngBytes(SDL_Surface& surface);
 
+// The box around all that is not clear, with a clear pixel to spare for filtering where there is
+// one.
+[[nodiscard]] SDL_Rect inkedArea(const SDL_Surface& surface);
 [[nodiscard]] bool isOpaque(const SDL_Surface& surface);
 void premultiply(SDL_Surface& surface);
 void unpremultiply(SDL_Surface& surface);
