@@ -93,6 +93,24 @@ TEST_F(Drawing, AClearMarginKeepsTheRestOfThePictureInPlace) {
   }
 }
 
+TEST_F(Drawing, NoPictureIsLostToRoundingAtItsMargins) {
+  const auto spot = [](int side) { return Vec2{3.0F * static_cast<float>(side), 100}; };
+  for (int side = 4; side < 64; ++side) {
+    const Surface dot(
+        SDL_CreateRGBSurfaceWithFormat(0, side + 100, 9, 32, SDL_PIXELFORMAT_ARGB8888));
+    const SDL_Rect ink{side, 3, 3, 3};
+    SDL_FillRect(dot.get(), &ink, 0xff00ff00);
+    const std::string name = std::to_string(side) + ".png";
+    write(name, pngBytes(*dot).value_or(""));
+    addSprite(scene(), name, {.at = spot(side) - Vec2{static_cast<float>(side), 3}})
+        .setAnchor({0, 0});
+  }
+  const Snapshot seen = look();
+  for (int side = 4; side < 64; ++side) {
+    EXPECT_THAT(seen.at(spot(side) + Vec2{1, 1}), Looks(kGreen)) << side;
+  }
+}
+
 TEST_F(Drawing, BarsFillFromTheirEdgeWithoutStretchingThePicture) {
   const std::string halves = picture("halves.png", 40, 40, kRed, kGreen);
   scene().add<ProgressBar>({.at = {20, 20}}, halves, ProgressBar::Fill::Rightwards).setPercent(50);

@@ -229,7 +229,10 @@ class SdlGraphics final : public Graphics {
     const auto texels = Quad::of(within(kept, drawn), {}).corners;
     const SDL_Color colour = premultiplied(quad.tint, blend);
     for (const std::size_t i : {0U, 1U, 2U, 0U, 2U, 3U}) {
-      vertices_.push_back({{pixels[i].x, pixels[i].y}, colour, {texels[i].x, 1 - texels[i].y}});
+      // SDL draws nothing at all if rounding has left one of these outside the texture.
+      const SDL_FPoint texel{std::clamp(texels[i].x, 0.0F, 1.0F),
+                             std::clamp(1 - texels[i].y, 0.0F, 1.0F)};
+      vertices_.push_back({{pixels[i].x, pixels[i].y}, colour, texel});
     }
   }
 
