@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
+#include <span>
 
 #include "engine/director.h"
 #include "replay/recorders.h"
@@ -55,7 +55,7 @@ SeenSprite Player::find(std::string_view picture) const {
 
 std::vector<std::string> Player::lines(std::string_view kind) const {
   std::vector<std::string> found;
-  for (const TraceLine& line : game_.trace() | std::views::drop(remembersFrom_)) {
+  for (const TraceLine& line : std::span(game_.trace()).subspan(remembersFrom_)) {
     if (kind.empty() || line.fields.front() == kind) {
       found.push_back(fmt::format("{}", fmt::join(line.fields, " ")));
     }
@@ -65,7 +65,7 @@ std::vector<std::string> Player::lines(std::string_view kind) const {
 
 int Player::count(std::string_view line) const {
   return static_cast<int>(
-      std::ranges::count_if(game_.trace() | std::views::drop(remembersFrom_),
+      std::ranges::count_if(std::span(game_.trace()).subspan(remembersFrom_),
                             [line](const TraceLine& traced) { return reads(traced, line); }));
 }
 
@@ -78,7 +78,7 @@ std::vector<std::string> Player::loops() const { return game_.audio().loops(); }
 
 Player::Condition Player::hearing(const std::string& sound) const {
   return [this, line = "sound " + sound, from = game_.trace().size()] {
-    return std::ranges::any_of(game_.trace() | std::views::drop(from),
+    return std::ranges::any_of(std::span(game_.trace()).subspan(from),
                                [&line](const TraceLine& traced) { return reads(traced, line); });
   };
 }

@@ -8,7 +8,7 @@ template <auto Release>
 struct Releaser {
   template <class T>
   void operator()(T* handle) const {
-    Release(handle);
+    Release(handle);  // NOLINT(cppcoreguidelines-no-malloc): this is the RAII
   }
 };
 
