@@ -24,13 +24,12 @@ class Hand(NamedTuple):
     """It points along x from its wrist."""
 
     palm: str
-    behind: tuple = ()  # the spines of fingers that grow from behind the palm
-    curled: tuple = ()  # and of those that close over it
+    fingers: tuple  # their spines, from the little finger to the thumb
 
 
 OPEN_HAND = Hand(
     "M-2-6C6-5 15-9.4 26-9.4C31-5 31 4 27 9C20 11 12 10.5 6 7.6Q3 6.2 0 6Z",
-    behind=(
+    (
         ((23, -6.4, 2.7), (35, -8.6, 2.3), (41, -10.6, 2), (47, -14, 1.6)),
         ((26, -2.4, 2.9), (41, -3, 2.6), (49, -3, 2.2), (56, -5, 1.7)),
         ((26, 1.8, 3), (42, 2, 2.7), (51, 1.6, 2.3), (59, -0.6, 1.8)),
@@ -38,14 +37,15 @@ OPEN_HAND = Hand(
         ((6, 2.4, 4.6), (15, 8.6, 3.7), (24, 13, 2.7), (34, 15, 1.9)),
     ),
 )
+# Thumb and forefinger meet as a dancer's do, so that it is graceful with or without a stem between them.
 HOLDING_HAND = Hand(
-    "M-1-6.2C5-6 9-11 17-13C24-14 31-13 35-10C38-3 35 7 30 10.5C20 13 10 10.5 5 7.6Q2 6.2-1 6Z",
-    behind=(((9, -3, 5), (16, -12, 4.2), (23, -18.5, 3.1), (32, -21.5, 2.1)),),
-    curled=(
-        ((34, 7.4, 2.7), (28, 9, 2.5), (22, 8, 1.9)),
-        ((38.5, 1.6, 3.1), (30, 3.6, 2.8), (21, 2.6, 2)),
-        ((41, -4.6, 3.2), (32, -2.2, 2.9), (22.5, -3, 2.1)),
-        ((41, -11.4, 3.2), (34, -8.6, 2.9), (26, -8.8, 2.1)),
+    "M-2-6C6-5.6 13-10 22-10.6C28-8 30-1 28 4C24 9 13 11 6 7.6Q3 6.2 0 6Z",
+    (
+        ((19, -7.4, 2.8), (29, -14.5, 2.3), (34, -19.5, 2), (39, -25, 1.6)),
+        ((23, -5.6, 2.9), (37, -11.6, 2.6), (45, -14, 2.2), (53, -15.4, 1.7)),
+        ((25, -2.6, 3), (40, -6, 2.7), (48, -5, 2.3), (56, -2, 1.8)),
+        ((24, 1, 3.2), (36, 0.4, 2.8), (42.5, 4, 2.4), (45, 11, 1.8)),
+        ((8, 3, 4.6), (19, 9, 3.9), (30, 13, 2.8), (41, 13.6, 2)),
     ),
 )
 
@@ -88,7 +88,7 @@ ARMS = (
             (138, 421, 6.3)), 6, HOLDING_HAND),
 )
 ELBOWS = line("M80 376Q75 378 72 383M-82 372Q-77 374-75 379", SKIN_SHADE, 1)
-GRIP = (168, 426)
+GRIP = (172, 428)
 
 
 def standing(drawing):
@@ -114,11 +114,11 @@ def _unfilled(spines):
 
 
 def hand_shape(arm):
-    return arm.at_hand(path(arm.hand.palm, None) + _unfilled(arm.hand.behind + arm.hand.curled))
+    return arm.at_hand(path(arm.hand.palm, None) + _unfilled(arm.hand.fingers))
 
 
-def curled_fingers(arm):
-    return arm.at_hand(_unfilled(arm.hand.curled))
+def pinching_fingers(arm):
+    return arm.at_hand(_unfilled(arm.hand.fingers[-2:]))
 
 
 def _trunk():
@@ -144,9 +144,8 @@ def _finger(spine):
 
 
 def _hand(arm):
-    palm, behind, curled = arm.hand
-    ornament = place(mandala(6), 12, 0) if curled else place(mandala(7.5), 17, 0)
-    return arm.at_hand("".join(map(_finger, behind)) + path(palm, BODY_SKIN) + ornament + "".join(map(_finger, curled)))
+    palm, fingers = arm.hand
+    return arm.at_hand("".join(map(_finger, fingers)) + path(palm, BODY_SKIN) + place(mandala(7.5), 17, 0))
 
 
 def henna_cuff():

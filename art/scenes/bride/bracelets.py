@@ -142,7 +142,7 @@ def on_wrists(bracelet):
             arm.sided(place(bracelet.hanging, x - 7, y + 1, 0.23))
             + arm.at_wrist(place(bracelet.band(), scale=0.225))
         )
-        if bracelet.medallion and not arm.hand.curled:
+        if bracelet.medallion:
             chains = beads("M0 0H72", 4) + beads("M72 0L140-14", 3.5) + beads("M72 0L140 30", 3.5)
             drawing += arm.at_hand(place(chains + place(bracelet.medallion, 72), scale=0.23))
     return drawing

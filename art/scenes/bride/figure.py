@@ -7,7 +7,7 @@ from kit.picture import cut
 from kit.svg import blurred, both_sides, circle, clipped, ellipse, group, line, masked, path, place, rect, shadowed
 
 from .body import (
-    ARMS, GRIP, TORSO, curled_fingers, from_portrait, hand_shape, on_head, silhouette, skin, standing, tilted,
+    ARMS, GRIP, TORSO, from_portrait, hand_shape, on_head, pinching_fingers, silhouette, skin, standing, tilted,
 )
 from .bracelets import BRACELETS, on_wrists
 from .closeup import bindi, crowning, resting
@@ -73,7 +73,7 @@ def hair(style):
 
 
 def flowers(posy):
-    fingers = group(curled_fingers(ARMS[1]), fill="#000", stroke="#000", stroke_width=0.8)
+    fingers = group(pinching_fingers(ARMS[1]), fill="#000", stroke="#000", stroke_width=0.8)
     held = masked(shadowed(place(posy.draw(), *GRIP, 0.54), 1.5, 2), WHOLE + fingers)
     return held + on_head(resting(hair_sprig(posy.flower)))
 

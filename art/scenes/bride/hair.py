@@ -168,7 +168,7 @@ def twin_buns():
     ring = along(oval(0, 0, 92, 92), place(jasmine(), scale=0.85), 26)
     chain = line("M70 60V170", GOLD_LINE, 5) + pearls("M70 90V160", 5) + place(bell(CRIMSON), 70, 164, 0.6)
     knot = place(chain + ring + place(bun(COFFEE), scale=0.94), 190, 196)
-    side = tress("M2 240C40 330 170 290 186 430C190 480 176 520 180 560", 17, COFFEE, (0.3,))
+    side = tress("M2 240C40 320 150 270 192 370C204 400 210 430 206 470", 17, COFFEE, (0.3,))
     return both_sides(knot), centre_parting(COFFEE) + both_sides(place(side, 6, -14))
 
 

@@ -10,11 +10,11 @@ BLUSHES = (
 )
 # The first is also the colour of her bare lips.
 LIPSTICKS = (
-    "#e8566c", "#d4143c", "#f0428a", "#ff6a4d", "#8f1238",
-    "#c42a9c", "#ff8fb4", "#a9503a", "#7d3299", "#f2561d",
+    "#e8566c", "#d4143c", "#f0428a", "#ff9078", "#8f1238",
+    "#c42a9c", "#ff8fb4", "#a9503a", "#7d3299", "#ee5a0c",
 )
 MIXED_LIPSTICKS = ("#e61e3c", "#ff5fa2", "#ff8226", "#9b45d6", "#d81b8c", "#ff8f80", "#8c2340", "#b5653a")
 LENSES = (
     "#9a5622", "#2f86e0", "#2fa45a", "#d99a24", "#8a55d6",
-    "#8496a8", "#1fb8b8", "#8c9a32", "#d6568f", "#2c3f9e",
+    "#8496a8", "#1fb8b8", "#64341c", "#d6568f", "#2c3f9e",
 )

@@ -3,7 +3,7 @@
 from kit.colours import CRIMSON, GOLD, IVORY, ROSE, SKIN_LINE, SKIN_SHADE, WHITE, darker
 from kit.curves import along
 from kit.ornaments import buti, gleam, inner_shade, marigold, pearls, solid, sparkle
-from kit.svg import both_sides, ellipse, line, mirrored, path, place
+from kit.svg import both_sides, ellipse, line, path, place
 
 from .blooms import lotus, rose
 from .body import mandala
@@ -34,7 +34,7 @@ def foot():
     nails = ellipse(98, 93, 5, 3.4, CRIMSON) + along("M64 98L88 98", ellipse(0, 0, 2.8, 2.2, CRIMSON), 12)
     return (
         path(FOOT, BODY_SKIN) + inner_shade(FOOT, SKIN_SHADE, 7) + line(FOOT, SKIN_LINE, 1.8) + toes + nails
-        + place(mandala(15), 22, 38)
+        + place(mandala(11), 22, 38)
     )
 
 
@@ -93,10 +93,10 @@ def crystal_slipper():
 
 def peacock_mule():
     vamp = "M52 42C40 56 28 66 22 80C50 108 96 110 124 101C108 82 76 64 52 42Z"
-    plumes = "".join(place(feather(), 70, 80, 0.78, turn) for turn in (96, 176, 136))
+    plume = place(feather(), 44, 62, 0.9, -56)
     return (
-        block_heel("#1c46c0") + foot() + line(SOLE, "#1c46c0", 7) + upper(vamp, "#0a9cab") + plumes
-        + place(stone(8, SAPPHIRE), 70, 80) + beads(ANKLE, 4, TURQUOISE)
+        block_heel("#1c46c0") + foot() + line(SOLE, "#1c46c0", 7) + upper(vamp, "#0a9cab") + plume
+        + beads("M52 43C40 56 28 66 23 79", 3.4) + beads(ANKLE, 4, TURQUOISE)
     )
 
 
@@ -140,6 +140,6 @@ SHOES = (
 
 
 def on_feet(shoe):
-    """The pair, in figure space: one foot turned out, and the other a small step in front of it."""
+    """The pair, in figure space. They point the same way and stand apart, so that each shows its whole shape."""
     one = shoe()
-    return place(one, 37, 890, 0.56, -1) + place(mirrored(place(one, turn=5)), -6, 897, (0.5, 0.59))
+    return place(one, 42, 889, 0.56, -1) + place(one, -40, 895, 0.58, 2)

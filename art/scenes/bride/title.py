@@ -30,8 +30,8 @@ FINGERS = (
     "M-6.8-25C-7.4-34-8.6-44-10.2-50Q-12.6-53.6-13.6-49V-25Z",
     "M-9.6-25Q-9.6-34-10.6-40Q-12.6-43.4-13.6-39.6V-25Z",
 )
-WRIST = (13.6, 348)
-FOREARM = ((71, 380, 11), (55, 375, 10.6), (33, 362, 7.8), (*WRIST, 6.4))
+WRIST = (13.6, 341)
+FOREARM = ((76, 392, 10.4), (59, 381, 10.6), (35, 360, 7.8), (*WRIST, 6.4))
 UPPER_ARM = (*ARMS[1].spine[:2], (65, 340, 12.2), FOREARM[0])
 
 
@@ -46,15 +46,15 @@ def joined_hand():
 
 
 def at_wrist(drawing):
-    return place(drawing, *WRIST, turn=126)
+    return place(drawing, *WRIST, turn=131)
 
 
 def raised_forearm():
     """It fades out towards the elbow, which is drawn with the rest of her so that it has no seam."""
     limb = flesh(path(tapered(FOREARM), None), at_wrist(place(henna_cuff(), 0, -22, (1.2, 0.7))))
-    fade = rect(0, 300, 70, 120, linear((0.86, WHITE), (1, WHITE, 0), end=(1, 0)))
+    fade = rect(0, 300, 72, 120, linear((0.86, WHITE), (1, WHITE, 0), end=(1, 0)))
     bangles = at_wrist(place(chooda(), 0, -2, (0.225, 0.18)))
-    return masked(limb, fade) + joined_hand() + place(kaleere(), 26, 362, 0.2) + bangles
+    return masked(limb, fade) + joined_hand() + place(kaleere(), 25, 356, 0.2) + bangles
 
 
 def nose_ring():

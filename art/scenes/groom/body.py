@@ -9,7 +9,7 @@ from .shading import smudge
 # Left of his picture's centre, so that the bride's skirt hides less of him in the wedding photo.
 AXIS = 420
 
-NECK = "M-29 196C-28 226-28 240-31 252L0 290L31 252C28 240 28 226 29 196Z"
+NECK = "M-27 196C-26 226-26 240-29 252L0 290L29 252C26 240 26 226 27 196Z"
 HIP, ANKLE = (36, 540), (43, 934)
 
 
@@ -20,14 +20,14 @@ def _about(pivot, transform, drawing):
 
 def _swaying(drawing):
     """His hips go over the leg that carries him, and the shoulder on that side drops."""
-    return _about((0, 250), "rotate(-1.2) skewX(-3.2) scale(1.05 1)", drawing)
+    return _about((0, 250), "rotate(-1.2) skewX(-3.2) scale(0.9 1)", drawing)
 
 
 def _legs(leg, shoe):
     """He stands on one, with its foot towards us, and eases the other out."""
     carrying = _about(ANKLE, "translate(-19 0) skewY(20) scale(0.9 1.1)", shoe) + _about(HIP, "skewX(-2.8)", leg)
     eased = _about(ANKLE, "translate(34 -4) skewY(9) scale(1.08 1.05)", shoe) + _about(HIP, "rotate(-5)", leg)
-    return place(eased + mirrored(carrying), -11)
+    return place(eased + mirrored(carrying), -11, 0, (0.88, 1))
 
 
 def neck():
@@ -37,5 +37,5 @@ def neck():
 
 def standing(leg, shoe, clothes, headwear, behind=""):
     """The whole man. `leg` and `shoe` are drawn for x > 0, and `headwear` in portrait space."""
-    leaning = place(place(head() + headwear, 0, -640), 1, 216, 0.272, 5.5)
+    leaning = place(place(head() + headwear, 0, -640), 1, 219, 0.252, 5.5)
     return _swaying(behind) + _legs(leg, shoe) + _swaying(neck() + clothes) + leaning

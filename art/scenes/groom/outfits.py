@@ -13,7 +13,7 @@ from scenes.bride.gems import (
 from scenes.bride.tailoring import Skirt, braid_trim, scallops
 
 from . import turbans
-from .arms import HANGING, IN_GREETING, ON_HEART, ON_HIP, WAVING, WITH_ROSE
+from .arms import AT_WAIST, BEHIND_BACK, HANGING, IN_GREETING, ON_HEART, WAVING, WITH_ROSE
 from .body import standing
 from .shading import cast_shadow
 from .tailoring import (
@@ -73,7 +73,7 @@ def blue_bandhgala():
         + along("M-34 268L-74 284", place(paisley(GOLD), scale=0.26), 14, follow=False)
     )
     work = seams + vine + square + along("M0 280V540", coin(5.5), 43) + chain + braid_trim(across(590), 5, blue)
-    clothes = coat(blue, 594, 79, work) + collar(blue) + arms((HANGING, ON_HIP), blue, darker(blue))
+    clothes = coat(blue, 594, 79, work) + collar(blue) + arms((AT_WAIST, HANGING), blue, darker(blue))
     turban = turbans.fanned_safa([SAFFRON, ROSE, "#ffd23f", ROSE, SAFFRON], SAPPHIRE)
     return standing(breeches(SILK), mojari("#6b3418", SAPPHIRE, curled=False), clothes, turban, turban_tail(SAFFRON))
 
@@ -110,7 +110,7 @@ def emerald_angrakha():
     clothes = (
         cast_shadow(skirt.panel()) + skirt.sewn(green, hem)
         + coat(green, 486, 65, dots + braid_trim("M-28 254Q-18 290 4 304", 8, WINE) + overlap) + ties + collar(WINE)
-        + sash(SAFFRON, RUBY) + arms((WAVING, ON_HIP), green, WINE, dots)
+        + sash(SAFFRON, RUBY) + arms((WAVING, BEHIND_BACK), green, WINE, dots)
     )
     return standing(churidar(SILK), mojari(GOLD_TRIM, EMERALD), clothes, turbans.pagri(WINE, SAFFRON, EMERALD))
 
@@ -191,7 +191,7 @@ def peacock_robe():
     clothes = (
         cast_shadow(skirt.panel()) + gown + sash(navy, TURQUOISE)
         + both_sides(cloth(front, teal, scales + eyes + edging)) + strands(1, SAPPHIRE) + collar(navy)
-        + arms((ON_HIP, ON_HEART), teal, navy, scales)
+        + arms((HANGING, AT_WAIST), teal, navy, scales)
     )
     turban = turbans.peacock_safa([navy, teal, navy, "#2fb88a", navy])
     return standing(churidar(SILK), mojari(navy, TURQUOISE), clothes, turban, turban_tail(navy))
@@ -242,7 +242,7 @@ def maharaja():
     )
     clothes = (
         coat(gold, 720, 92, work) + sash(purple, RUBY) + strands(5, AMETHYST)
-        + arms((ON_HIP, ON_HIP), gold, purple, damask) + both_sides(shoulder) + collar(purple)
+        + arms((AT_WAIST, BEHIND_BACK), gold, purple, damask) + both_sides(shoulder) + collar(purple)
     )
     return standing(churidar(SILK), mojari(purple, RUBY), clothes, turbans.crown_turban(purple, RUBY), lining)
 

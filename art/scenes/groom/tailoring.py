@@ -90,7 +90,7 @@ def arms(pose, colour, cuff, work="", metal=GILT):
     stud = place(cluster(20, cuff, WHITE, metal, 6), scale=0.26)
 
     def sleeved(arm):
-        trim = clipped(band(arm.cuff(), 15, cuff, stud, 12, metal), arm.sleeve())
+        trim = clipped(band(arm.cuff(), 15, cuff, stud, 12, metal), arm.sleeve()) if arm.hand else ""
         return arm.hand + cloth(arm.sleeve(), colour, work, arm.creases, 11) + trim
 
     left, right = pose

@@ -1,17 +1,22 @@
 """The dressing room behind the bride, and the corner of it where colours are mixed."""
 
-from kit.colours import GOLD_LINE, GOLD_PAINT, GOLD_TRIM, IVORY, PINK, WHITE, darker, outline, volume
-from kit.curves import along, oval, rounded_box
-from kit.ornaments import beaded_border, buti, garland, jali, marigold, paisley, pearls
+from kit.colours import (
+    CRIMSON, GOLD_LINE, GOLD_PAINT, GOLD_TRIM, IVORY, PINK, WHITE, WINE, darker, lighter, outline, volume,
+)
+from kit.curves import along, rounded_box
+from kit.ornaments import PETAL, beaded_border, buti, garland, jali, marigold, paisley, pearls, petals, solid
 from kit.picture import HEIGHT, WIDTH, backdrop, cut
 from kit.svg import (
-    blurred, both_sides, circle, clipped, ellipse, faded, line, linear, path, place, radial, rect, shadowed,
+    blurred, both_sides, circle, clipped, faded, line, linear, path, place, radial, rect, shadowed,
 )
 
 from ..bride.blooms import rose
 from ..bride.gems import dangle
 from ..bride.posies import greenery, mound
 from ..bride.room import STONE, WOOD, lantern, urn
+from ..bride.shades import MIXED_LIPSTICKS
+from ..face_spa.things import platter
+from ..shell.festive import diya, mandala
 from .mixing import bottle, stopper
 
 MIRROR = "M-326 680V350C-326 160-190 48 0 48S326 160 326 350V680"
@@ -77,10 +82,26 @@ def shelf(y):
     return shadowed(place(both_sides(place(bracket, -316, y + 18)), 8) + plank + studs, 5, 7, 0.3)
 
 
-def niche(x, floor):
-    d = "M-66 0V-104C-72-136-30-142 0-170C30-142 72-136 66-104V0Z"
-    depth = clipped(blurred(line(d, "#c98a78", 16, opacity=0.6), 6), d)
-    return place(path(d, radial(WHITE, "#ffeedd", r=0.7)) + depth + line(d, "#e2b56a", 4), x, floor)
+def niche(x, floor, colour):
+    """Lined in a tint of the colour that stands in it."""
+    d = "M-66 0V-104C-72-136-30-142 0-170C30-142 72-136 66-104V0"
+    lining = path(d, radial(WHITE, lighter(colour, 0.72), r=0.7)) + path(d, jali(colour, 0.16, 0.4))
+    depth = clipped(blurred(line(d, darker(colour), 16, opacity=0.35), 6), d)
+    return place(lining + depth + line(d, GOLD_LINE, 10) + line(d, GOLD_TRIM, 8) + pearls(d, 2.4), x, floor)
+
+
+def frieze():
+    tile = rect(-22, -22, 44, 44, IVORY, "#d9a08c", 1.5) + place(petals("#5bb8bc", count=4), scale=0.62, turn=45)
+    tile += place(petals(PINK, count=4), scale=0.5) + circle(0, 0, 4, GOLD_TRIM)
+    return along("M-374 516H374", tile, 44) + line("M-384 493H384", GOLD_TRIM, 4)
+
+
+def petal_dish():
+    """Roses on a brass plate, with the petals that have fallen from it."""
+    petal = solid(PETAL, "#f2699c", width=1.2)
+    fallen = "".join(place(petal, x, y, 0.5, 7 * x) for x, y in ((-92, 22), (-74, 40), (84, 30), (100, 6), (62, 44)))
+    roses = place(greenery(84) + mound([rose(PINK), rose(CRIMSON), rose("#fff0e8")], 8, 0.8), 0, -12, (0.6, 0.48))
+    return fallen + platter(74, 30) + roses
 
 
 def bench():
@@ -88,23 +109,26 @@ def bench():
     grain = "M-384 566Q-100 556 384 570M-384 700Q0 690 384 706M-384 860Q0 850 384 866"
     top = rect(-384, 544, WIDTH, 530, linear("#b9794c", "#dba672")) + line(grain, darker(WOOD), 2, opacity=0.3)
     top += rect(-390, 536, 780, 14, STONE, "#c48f6c", 2)
-    mat = path(cloth, radial("#3fb0b0", "#17727f", r=0.75)) + path(cloth, buti(WHITE, 0.9), opacity=0.16)
-    border = along(rounded_box(-322, 618, 644, 384, 20), place(paisley("#2b95a0"), scale=0.4, turn=90), 34)
-    coaster = ellipse(219, 884, 92, 26, GOLD_PAINT, GOLD_LINE, 2) + line(oval(219, 884, 78, 19), GOLD_LINE, 1.2)
-    roses = place(greenery(90) + mound([rose(PINK), rose("#fff0e8")], 8, 0.8), 286, 606, 0.62)
+    mat = path(cloth, radial("#3fb0b0", "#17727f", r=0.75))
+    mat += clipped(faded(place(mandala("#ffe08a"), 0, 820, (0.86, 0.6)), 0.36), cloth)
+    hem = rounded_box(-330, 610, 660, 400, 16)
+    border = line(hem, GOLD_TRIM, 38) + line(hem, WINE, 33) + along(hem, place(paisley(), scale=0.4, turn=90), 32)
+    stands = place(platter(104, 36), -170, 920) + place(platter(96, 32), 219, 884)
     napkin = rounded_box(-100, 600, 228, 70, 30)
     rest = path(napkin, linear("#a83a7c", "#7c2260")) + path(napkin, buti(scale=0.55), opacity=0.5)
     rest += pearls(napkin, 3.4)
+    lamps = "".join(place(diya(), x, y, 1.1) for x, y in ((-268, 690), (-190, 668)))
+    flowers = place(petal_dish(), 236, 676) + along("M-90 968Q0 990 90 968", place(marigold(), scale=0.55), 30)
     return (
-        top + shadowed(mat + beaded_border(cloth, 14)) + faded(border, 0.75)
-        + shadowed(coaster + rest, 3, 3) + shadowed(roses)
+        top + shadowed(mat + border + beaded_border(cloth, 10)) + shadowed(stands + rest + flowers, 3, 3) + lamps
     )
 
 
 def mixing_corner():
-    shelves = "".join("".join(niche(x, y) for x in (-251, -91, 69, 229)) + shelf(y) for y in (448, 258))
+    spots = [(x, y) for y in (258, 448) for x in (-251, -91, 69, 229)]
+    niches = "".join(niche(x, y, colour) for (x, y), colour in zip(spots, MIXED_LIPSTICKS))
     top = place(swags(range(-384, 384, 128)) + both_sides(place(garland(330, 0.42), 366)), 0, POPUP_LIFT)
-    return wall("#ffdcd2", "#eea6a4") + shelves + top + bench()
+    return wall("#ffdcd2", "#eea6a4") + frieze() + niches + shelf(448) + shelf(258) + top + bench()
 
 
 def pictures():
