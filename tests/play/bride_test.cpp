@@ -31,9 +31,9 @@ TEST(BrideWhole, IsDressedWithAndWithoutAds) {
     player.enterLevel(7);
     brideWalkthrough().play(player);
     for (const char* picture :
-         {"dressup_charhair3.png", "dv_dress_use_5.png", "dv_earring_use_2.png",
-          "dv_neklesh_use_3.png", "dv_bracelet_use_4.png", "dv_char_crown_3.png",
-          "dv_char_flower_2.png", "dv_shoes_use_6.png"}) {
+         {"dressup_charhair2.png", "dv_dress_use_4.png", "dv_earring_use_1.png",
+          "dv_neklesh_use_1.png", "dv_bracelet_use_1.png", "dv_char_crown_1.png",
+          "dv_char_flower_1.png", "dv_shoes_use_4.png"}) {
       EXPECT_TRUE(player.sees(picture)) << picture;
     }
     EXPECT_EQ(player.count("java RewardVideoAD"), demoAds ? 6 : 0) << "one for each locked list";
@@ -66,8 +66,8 @@ TEST_F(Bride, ItemsOpenOnTheirFirstPageAndOfferDoneOnceOneIsHeld) {
 TEST_F(Bride, ASecondVisitShowsHerChoicesAndPickingThemAgainUndoesThem) {
   walkthrough.play(player);
   player.enterLevel(7);
-  for (const char* picture : {"dressup_charhair3.png", "dv_dress_use_5.png", "dv_earring_use_2.png",
-                              "dv_neklesh_use_3.png", "dv_char_crown_3.png"}) {
+  for (const char* picture : {"dressup_charhair2.png", "dv_dress_use_4.png", "dv_earring_use_1.png",
+                              "dv_neklesh_use_1.png", "dv_char_crown_1.png"}) {
     EXPECT_TRUE(player.sees(picture)) << picture;
   }
 
@@ -76,7 +76,7 @@ TEST_F(Bride, ASecondVisitShowsHerChoicesAndPickingThemAgainUndoesThem) {
   EXPECT_TRUE(player.sees("dressup_charhair1.png"));
   EXPECT_TRUE(player.sees("dv_shoes_use_1.png"));
   EXPECT_FALSE(player.sees("dv_earring_use_*"));
-  EXPECT_FALSE(player.sees("dv_char_flower_2.png"));
+  EXPECT_FALSE(player.sees("dv_char_flower_1.png"));
   EXPECT_EQ(records().WhichMakeupApplyItem[MakeupSlot::Hair], 1);
   EXPECT_EQ(records().WhichMakeupApplyItem[MakeupSlot::Earring], 0);
   EXPECT_EQ(player.praises(), 0);
@@ -90,7 +90,7 @@ TEST_F(Bride, TheCrownPadKeepsToItsLimitsAndANewCrownStartsAfresh) {
   tapTimes("nailinner_panelbtn_6.png", 14);
   EXPECT_NEAR(records().TiaraScale, 0.5, 1e-4);
 
-  tapAndWait("makeup_thumbcrown_1.png");
+  tapAndWait("makeup_thumbcrown_2.png");
   EXPECT_EQ(records().TiaraScale, 1);
   tapTimes("nailinner_panelbtn_2.png", 2);
   player.tap("nailinner_panelbtn_3.png");

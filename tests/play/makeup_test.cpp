@@ -86,8 +86,8 @@ TEST(MakeupWhole, IsPlayedWithAndWithoutAdsAndShowsItsChoicesOnTheNextVisit) {
 
     player.enterLevel(5);
     for (const char* worn :
-         {"makeup_applyhair_2.png", "makeup_applyeyeball_4.png", "makeup_applyeyeshadow_3.png",
-          "makeup_applyeyelash_4.png", "makeup_applyblush_9.png", "makeup_applylips_2.png",
+         {"makeup_applyhair_3.png", "makeup_applyeyeball_8.png", "makeup_applyeyeshadow_2.png",
+          "makeup_applyeyelash_4.png", "makeup_applyblush_2.png", "makeup_applylips_2.png",
           "makeup_apply_necklace_3.png", "makeup_apply_earring_3.png", "makeup_applycrown_3.png"}) {
       EXPECT_TRUE(player.sees(worn)) << worn;
     }
@@ -264,28 +264,28 @@ TEST_F(Makeup, SharesHairAndJewelsWithTheDressUpWhereTheLastChoiceWins) {
     for (const char* picture : pictures) EXPECT_TRUE(player.sees(picture)) << picture;
   };
   openList(player, kHairTool);
-  tapThumbnail(player, kHairCards, 2);
+  tapThumbnail(player, kHairCards, 3);
   openList(player, kBlushTool);
   tapThumbnail(player, kBlushCards, 4);
   openList(player, "makeup_necklacepanel.png");
-  tapThumbnail(player, "makeup_neckless_panel_%d.png", 3);
+  tapThumbnail(player, "makeup_neckless_panel_%d.png", 1);
 
   player.enterLevel(7);
-  expectWorn({"dressup_charhair2.png", "dv_blush_use_4.png", "dv_neklesh_use_3.png"});
+  expectWorn({"dressup_charhair3.png", "dv_blush_use_4.png", "dv_neklesh_use_1.png"});
   brideWalkthrough().play(player);
   EXPECT_EQ(player.praises(), 8) << "the necklace that she came in counts as a new pick there";
 
   player.enterLevel(5);
-  expectWorn({"makeup_applyhair_3.png", "makeup_apply_earring_2.png", "makeup_apply_necklace_3.png",
-              "makeup_applycrown_3.png", "makeup_applyblush_4.png"});
+  expectWorn({"makeup_applyhair_2.png", "makeup_apply_earring_1.png", "makeup_apply_necklace_1.png",
+              "makeup_applycrown_1.png", "makeup_applyblush_4.png"});
   player.wait(3.4);
   openList(player, kHairTool);
   tapThumbnail(player, kHairCards, 4);
   openList(player, "makeup_earingpanel.png");
-  tapThumbnail(player, "makeup_earring_panel_%d.png", 2);  // takes them off
+  tapThumbnail(player, "makeup_earring_panel_%d.png", 1);  // takes them off
 
   player.enterLevel(7);
-  expectWorn({"dressup_charhair4.png", "dv_dress_use_5.png", "dv_char_crown_3.png"});
+  expectWorn({"dressup_charhair4.png", "dv_dress_use_4.png", "dv_char_crown_1.png"});
   EXPECT_FALSE(player.sees("dv_earring_use_*"));
 }
 

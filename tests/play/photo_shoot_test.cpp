@@ -31,10 +31,10 @@ TEST(PhotoShoot, ShowsWhatWasChosenBefore) {
   player.enterLevel(10);
   photoShootWalkthrough().playStage(player, "pose");
   for (const char* picture :
-       {"decor_use_gate_4.png", "decor_use_carpet_3.png", "dv_dress_use_3.png"}) {
+       {"decor_use_gate_4.png", "decor_use_carpet_2.png", "dv_dress_use_3.png"}) {
     EXPECT_TRUE(player.sees(picture)) << picture;
   }
-  for (const char* picture : {"decor_use_pilar_3.png", "decor_popup_use_flower_1_3.png",
+  for (const char* picture : {"decor_use_pilar_1.png", "decor_popup_use_flower_1_3.png",
                               "decor_popup_use_flower_2_2.png", "decor_popup_use_flower_3_1.png"}) {
     EXPECT_THAT(player.findAll(picture), SizeIs(4)) << picture;
   }

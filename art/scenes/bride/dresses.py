@@ -101,20 +101,24 @@ def emerald_fishtail():
 
 
 def temple_sari():
-    gold, magenta = "#f5b02e", "#c2186a"
-    column = Skirt((36, 64, 74, 78, 86, 104), bottom=876, folds=2, ripple=2)
-    pleats = Skirt((8, 20, 34, 50, 66), 440, 884, folds=9, ripple=4)
-    checks = pattern(line("M0 0H16M0 0V16", magenta, 1.2, opacity=0.45) + circle(8, 8, 1.8, IVORY), 16, 16, 45)
-    spire = path("M-9 0L0-30L9 0Z", magenta, IVORY, 1)
+    red, zari, green = "#d81e34", "#f2b632", "#0b6e4c"
+    column = Skirt((36, 66, 80, 92, 110, 138), bottom=876, folds=3, ripple=3)
+    pleats = Skirt((8, 22, 40, 60, 80), 440, 884, folds=9, ripple=4)
+    checks = pattern(line("M0 0H20M0 0V20", GOLD, 0.9, opacity=0.55) + circle(10, 10, 2.2, "#ffd66b"), 20, 20, 45)
+    spire = path("M-9 0L0-30L9 0Z", zari, IVORY, 1)
 
     def hem(skirt, count):
-        return all_over(checks) + skirt.ring(spire, 0.87, count) + skirt.border(0.87, 1, magenta, coin(8), count)
+        return (
+            all_over(checks) + skirt.ring(sprig(), 0.76, count // 2 + 1, 0.8) + skirt.ring(spire, 0.83, count)
+            + skirt.border(0.83, 0.95, zari, place(paisley(), scale=0.56), count)
+            + skirt.border(0.95, 1, green, coin(5), 2 * count)
+        )
 
     wrap = drape(
         "M36 246C24 296-14 320-34 372C-50 420-72 480-72 588", "M59 258C60 330 52 420 30 480C10 530-40 580-70 590",
-        gold, checks, trim=0.1
+        red, checks, trim=0.1
     )
-    borders = "".join(line(d, magenta, 12, stroke_linecap="butt") + braid_trim(d, 5, magenta) for d in (
+    borders = "".join(line(d, zari, 14, stroke_linecap="butt") + braid_trim(d, 7, red) for d in (
         "M40 248C26 298-11 323-30 374C-46 420-68 480-68 584", "M55 256C57 330 50 420 28 478C8 526-38 576-66 586",
     ))
     belt = (
@@ -122,15 +126,15 @@ def temple_sari():
         + braid_trim("M-38 402Q2 418 42 402", 11, RUBY)
     )
     return (
-        column.sewn(gold, hem(column, 9)) + lifted(pleats.sewn(gold, hem(pleats, 6)))
-        + bodice(magenta, ROUND_NECK, all_over(buti(scale=0.36))) + sleeves(magenta, 0.3, paint=buti(scale=0.36))
+        scallops(column.row(1), 4) + column.sewn(red, hem(column, 10)) + lifted(pleats.sewn(red, hem(pleats, 6)))
+        + bodice(green, ROUND_NECK, all_over(checks)) + sleeves(green, 0.3, paint=checks)
         + lifted(wrap + borders) + belt + place(cluster(15, EMERALD, RUBY), 2, 411)
     )
 
 
 def sari_train():
     return drape(
-        "M30 260C44 400 50 560 76 770", "M58 260C80 400 96 560 168 730", "#c2186a", buti(scale=0.55), trim=10,
+        "M30 260C44 400 50 560 76 770", "M58 260C80 400 96 560 168 730", "#a8122e", buti(scale=0.55), trim=10,
         tassels=GOLD
     )
 
@@ -273,7 +277,7 @@ class Dress(NamedTuple):
 
 DRESSES = (
     Dress(crimson_lehenga, "#dc1f48"), Dress(pearl_ruffles, "#ee5c95"), Dress(emerald_fishtail, "#f0707c"),
-    Dress(temple_sari, "#12946e", sari_train), Dress(sapphire_anarkali, "#a9d0ff"), Dress(peacock_lehenga, "#7a4fd0"),
+    Dress(temple_sari, "#e02a38", sari_train), Dress(sapphire_anarkali, "#a9d0ff"), Dress(peacock_lehenga, "#7a4fd0"),
     Dress(lotus_petals, "#58c088"), Dress(mirrorwork_ghagra, "#4a4fc0"), Dress(butterfly_sharara, "#7d45c4"),
     Dress(starry_gown, "#cf78dc"),
 )

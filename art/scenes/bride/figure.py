@@ -47,7 +47,7 @@ def veil(colour):
 
 def backing():
     """What lies behind her whatever she wears: her shadow, and the far hem of her petticoat."""
-    shadow = ellipse(12, 936, 176, 24, "#2a0a20", opacity=0.22) + ellipse(10, 954, 76, 9, "#2a0a20", opacity=0.3)
+    shadow = ellipse(12, 936, 176, 24, "#2a0a20", opacity=0.22) + ellipse(28, 953, 86, 9, "#2a0a20", opacity=0.3)
     return blurred(shadow, 6) + scallops(PETTICOAT.row(1), 3) + PETTICOAT.sewn("#e0b070")
 
 

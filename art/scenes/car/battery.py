@@ -2,7 +2,7 @@
 
 from kit.colours import BLUE, GOLD, GOLD_LINE, GOLD_PAINT, IVORY, JADE, WHITE, ball, outline, tube, volume
 from kit.curves import along, rounded_box
-from kit.ornaments import gleam, inner_shade, jali, solid
+from kit.ornaments import buti, gleam, inner_shade, jali, pearls, solid
 from kit.picture import cut, prop
 from kit.svg import both_sides, circle, ellipse, line, linear, mirrored, path, pattern, place, radial, rect, shadowed
 
@@ -48,7 +48,8 @@ def _engine_bay():
     hoses = both_sides(rod(hose, "#8a8398", 20) + along(hose, line("M0-10V10", "#57516a", 2), 13), 384)
     shelf = rect(176, 516, 416, 24, CHROME, STEEL_LINE, 2.5, r=8) + both_sides(place(rivet(), 196, 528), 384)
     bed = rounded_box(172, 566, 424, 160, 22)
-    tray = path(bed, linear("#fffaf0", "#f7e6c8"), GOLD, 4) + inner_shade(bed, "#a5683a", 7, 0.35)
+    tray = path(bed, linear("#fffaf0", "#f7e6c8"), GOLD, 4) + path(bed, buti("#e8c48c", 0.7))
+    tray += inner_shade(bed, "#a5683a", 7, 0.35) + pearls(bed, 3)
     return (
         field + shadowed(hoses + radiator) + shadowed(place(battery(), 384, 291) + shelf) + tray
         + place(frame(540, 688), 384, 440)

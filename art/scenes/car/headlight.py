@@ -1,10 +1,12 @@
 """The close-up of the headlight: a bulb in two halves, its holder, two plugs and two switches."""
 
 from kit.colours import GOLD, GOLD_LINE, GREEN, IVORY, WHITE, ball, darker, lighter, mix, outline, volume
-from kit.ornaments import gleam, jali
+from kit.curves import along
+from kit.ornaments import gleam, marigold
 from kit.picture import cut, on_screen, prop
-from kit.svg import around, circle, ellipse, line, linear, mirrored, path, place, radial, rect, shadowed
+from kit.svg import around, circle, clipped, ellipse, faded, line, linear, mirrored, path, place, radial, rect, shadowed
 
+from ..shell.festive import mandala
 from .parts import CHROME, LAMPLIGHT, RED, SHADOW, STEEL, STEEL_LINE, barrel, frame, lightning, rod
 
 # The bulb lies with its cap to the left. Every picture of it has the same centre.
@@ -56,7 +58,7 @@ def _holder_front():
 
 
 def _board():
-    field = rect(50, 206, 668, 468, radial("#3f5d9c", "#1d2a58", r=0.75)) + rect(50, 206, 668, 468, jali(WHITE, 0.06))
+    field = rect(50, 206, 668, 468, radial("#3f5d9c", "#1d2a58", r=0.75))
     bowl = path("M236 290C130 300 84 360 84 420C84 480 130 530 236 540Z",
                 linear("#dfe9f3", "#6d7f9f", "#46557a", "#8fa0bb"), STEEL_LINE, 3)
     facets = line("M96 400Q140 330 230 322M100 410Q160 370 226 366M100 430Q160 466 226 470M96 440Q140 504 230 510",
@@ -67,7 +69,10 @@ def _board():
     cables += rod("M470 570C400 560 400 640 330 640C250 640 290 572 220 572", GREEN, 7)
     sign = circle(0, 0, 30, volume("#2b3a70"), GOLD, 3) + lightning(0.85)
     fittings = shadowed(cables + bowl + facets + rim) + place(sign, 344, 560)
-    return field + fittings + place(frame(716, 516), 384, 440)
+    tracery = clipped(faded(place(mandala("#9fc0ff"), 470, 420, 0.8), 0.14), "M50 206H718V674H50Z")
+    swags = "".join(along(f"M{x} 214Q{x + 80} 272 {x + 160} 214", place(marigold(), scale=0.4), 18)
+                    for x in range(64, 700, 160))
+    return field + tracery + shadowed(swags, 2, 3) + fittings + place(frame(716, 516), 384, 440)
 
 
 def _plug(colour, reach, rise):

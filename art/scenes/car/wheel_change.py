@@ -2,10 +2,11 @@
 
 from kit.colours import GOLD, GOLD_LINE, SAFFRON, WHITE, ball, lighter, outline, tube
 from kit.curves import along
-from kit.ornaments import gem, gleam, jali, solid
+from kit.ornaments import gem, gleam, jali, marigold, solid
 from kit.picture import cut, prop
-from kit.svg import around, blurred, circle, clipped, ellipse, line, linear, path, place, rect, shadowed
+from kit.svg import around, blurred, circle, clipped, ellipse, faded, line, linear, path, place, rect, shadowed
 
+from ..shell.festive import rangoli
 from .body import WORKSHOP_PAINT, glossy
 from .parts import CHROME, RED, RUBBER, SHADOW, STEEL, STEEL_LINE, barrel, frame, headlamp, nut, rivet, rod, wheel
 from .tools import screwdriver
@@ -20,7 +21,9 @@ def _floor():
     joints += "".join(f"M{384 + 90 * i} 420L{384 + 140 * i} 654" for i in range(-3, 4))
     slabs = rect(40, 420, 688, 234, linear("#b7a6b4", "#e6d8d2")) + line(joints, "#8f7b92", 2, opacity=0.4)
     shade = blurred(ellipse(450, 520, 330, 22, SHADOW, opacity=0.4), 9)
-    return clipped(wall + slabs + shade, "M40 180H728V654H40Z")
+    chalk = faded(place(rangoli(), 432, 590, (1.5, 0.44)), 0.4)
+    petals = "".join(place(marigold(), x, y, (0.4, 0.3)) for x, y in ((236, 616), (262, 632), (640, 560), (668, 612)))
+    return clipped(wall + slabs + chalk + petals + shade, "M40 180H728V654H40Z")
 
 
 def _bonnet():

@@ -250,6 +250,7 @@ def maharaja():
 # Each with the colour of its card.
 MINT, BLUSH, SKY = "#8fd8cf", "#ffc9d4", "#a9cdf5"
 OUTFITS = (
-    (ivory_sherwani, MINT), (blue_bandhgala, BLUSH), (rose_achkan, SKY), (emerald_angrakha, BLUSH), (silk_dhoti, MINT),
-    (velvet_and_sehra, SKY), (marigold_waistcoat, SKY), (peacock_robe, BLUSH), (midnight_wrap, BLUSH), (maharaja, MINT),
+    (emerald_angrakha, BLUSH), (blue_bandhgala, MINT), (rose_achkan, SKY), (peacock_robe, BLUSH), (silk_dhoti, MINT),
+    (velvet_and_sehra, SKY), (marigold_waistcoat, SKY), (ivory_sherwani, MINT), (midnight_wrap, BLUSH),
+    (maharaja, MINT),
 )

@@ -24,7 +24,7 @@ def _paleness(colour):
 
 def cloth(d, colour, work="", creases="", depth=16):
     """A piece of silk with its embroidery, rounded off towards its seams."""
-    deep = mix(darker(colour, 0.42), "#b0501c", 0.5 * _paleness(colour))
+    deep = mix(darker(colour, 0.42), "#d9731c", 0.9 * _paleness(colour))
     shade = place(feathered(d, deep, depth, 0.42), -2, -1)
     if creases:
         shade += feathered(creases, deep, 6, 0.27) + place(feathered(creases, WHITE, 4, 0.14), -3, -4)

@@ -118,7 +118,7 @@ def bench():
     rest = path(napkin, linear("#a83a7c", "#7c2260")) + path(napkin, buti(scale=0.55), opacity=0.5)
     rest += pearls(napkin, 3.4)
     lamps = "".join(place(diya(), x, y, 1.1) for x, y in ((-268, 690), (-190, 668)))
-    flowers = place(petal_dish(), 236, 676) + along("M-90 968Q0 990 90 968", place(marigold(), scale=0.55), 30)
+    flowers = place(petal_dish(), 236, 676) + along("M-30 960Q60 984 150 960", place(marigold(), scale=0.55), 30)
     return (
         top + shadowed(mat + border + beaded_border(cloth, 10)) + shadowed(stands + rest + flowers, 3, 3) + lamps
     )

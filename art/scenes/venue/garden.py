@@ -6,7 +6,7 @@ import random
 from kit.colours import CRIMSON, GOLD, GOLD_LINE, GOLD_PAINT, GOLD_TRIM, IVORY, PINK, WHITE, darker, lighter, volume
 from kit.curves import along, stations
 from kit.ornaments import buti, inner_shade, pearls, rosette, solid
-from kit.svg import blurred, both_sides, circle, ellipse, faded, line, linear, motif, path, place, radial, rect
+from kit.svg import blurred, both_sides, circle, clipped, ellipse, faded, line, linear, motif, path, place, radial, rect
 
 from .blooms import ORANGE_MARIGOLD, YELLOW_MARIGOLD, greenery, jasmine, posy, rose, strewn
 from .ground import STAIR, STEPS_FOOT, Floor, in_perspective, on_aisle
@@ -16,7 +16,7 @@ LAWN = "#7cc276"
 
 
 def sky():
-    wash = rect(-400, 0, 800, 480, linear("#6fc3dd", (0.35, "#b9e2e6"), (0.62, "#ffe6cf"), "#ffbfa6"))
+    wash = rect(-400, 0, 800, 480, linear("#6fc3dd", (0.22, "#b9e2e6"), (0.42, "#ffedd2"), (0.7, "#ffd2ae"), "#ffb49e"))
     sun = circle(0, 330, 300, radial((0, "#fffbe0", 0.9), (1, "#fffbe0", 0)))
     cloud = path("M-70 12C-78-6-54-14-42-8C-38-32 0-36 10-14C26-26 52-16 50-2C72-6 80 8 72 12Z", WHITE)
     clouds = "".join(place(cloud, *spot) for spot in ((-250, 70, 1.2), (270, 110, 1), (-95, 215, 0.7), (120, 180, 0.6)))
@@ -79,8 +79,14 @@ def bush(rx, ry, colour, blossom=None, seed=0):
 
 
 def trees():
-    trunk = "M334 470C342 410 338 360 300 300L310 294C324 314 338 334 344 352C348 320 358 296 374 276L382 284"
-    trunk = solid(trunk + "C362 330 358 400 366 470Z", "#b08a6c", width=1.5)
+    d = (
+        "M326 470C344 430 346 400 338 366C330 340 312 322 290 296L300 288C314 306 326 316 334 326L332 280H342"
+        "C344 310 346 330 352 346C356 320 366 296 382 274L392 284C372 316 364 350 366 390C366 420 368 446 380 470Z"
+    )
+    bark = line("M344 450Q354 410 347 372M358 444Q354 420 358 392M338 346Q328 328 314 314M358 356Q362 326 372 306",
+                "#7d583e", 1.4, opacity=0.55)
+    leaf_shade = clipped(rect(280, 270, 120, 80, linear((0.4, "#3f4a30", 0.55), (1, "#3f4a30", 0))), d)
+    trunk = solid(d, "#b8906e", width=1.5) + inner_shade(d, "#6f4a34", 5) + bark + leaf_shade
     behind, crown = bush(66, 44, "#6bb592", seed=1), bush(58, 36, "#83c898", jasmine("#ffc2d6", PINK), 7)
     crowns = "".join(place(behind, x, y) for x, y in ((380, 200), (312, 250), (392, 268)))
     crowns += "".join(place(crown, *spot) for spot in ((366, 168), (318, 216), (384, 238), (288, 282, 0.85)))

@@ -246,7 +246,7 @@ def lantern_gate():
     return both_sides(veil + lanterns + band + lights + post) + place(rosette(VIOLET), 0, 52, 1.35)
 
 
-DESIGNS = (marigold_mandap, rose_arbour, palace_arch, peacock_gate, banana_gate, heart_gate, lantern_gate)
+DESIGNS = (palace_arch, rose_arbour, peacock_gate, marigold_mandap, banana_gate, heart_gate, lantern_gate)
 
 
 def standing(gate):

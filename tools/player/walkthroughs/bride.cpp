@@ -17,14 +17,14 @@ struct Choice {
 };
 
 // In the order of the tools.
-constexpr std::array<Choice, 8> kChoices{{{"hair", 3},
-                                          {"dress", 5},
-                                          {"earrings", 2},
-                                          {"necklace", 3},
-                                          {"bracelets", 4},
-                                          {"crown", 3},
-                                          {"flowers", 2},
-                                          {"shoes", 6}}};
+constexpr std::array<Choice, 8> kChoices{{{"hair", 2},
+                                          {"dress", 4},
+                                          {"earrings", 1},
+                                          {"necklace", 1},
+                                          {"bracelets", 1},
+                                          {"crown", 1},
+                                          {"flowers", 1},
+                                          {"shoes", 4}}};
 
 // By its place on the page that is showing.
 void pick(Player& player, int place) {

@@ -86,11 +86,11 @@ auto wear(const char* tool, const char* thumbnails, int item) {
 
 void hair(Player& player) {
   player.wait(3.4);
-  choose(player, "makeup_downpanel_tool1.png", "makeup_hair_panel_%d.png", 2);
+  choose(player, "makeup_downpanel_tool1.png", "makeup_hair_panel_%d.png", 3);
 }
 
 void eyeshadow(Player& player) {
-  choose(player, "makeup_eyeshdow_panel_1.png", "makeup_eyeshadow_panel_%d.png", 3);
+  choose(player, "makeup_eyeshdow_panel_1.png", "makeup_eyeshadow_panel_%d.png", 2);
   brushOn(player, "makeup_eyeshdow_panel_use.png", kForEyelids);
 }
 
@@ -136,10 +136,10 @@ void closePopup(Player& player) {
 Walkthrough makeupWalkthrough() {
   return {
       .stages = {{"hair", hair},
-                 {"lenses", wear("makeup_downpanel_tool2.png", "makeup_eyeball_panel_%d.png", 4)},
+                 {"lenses", wear("makeup_downpanel_tool2.png", "makeup_eyeball_panel_%d.png", 8)},
                  {"eyeshadow", eyeshadow},
                  {"lashes", lashes},
-                 {"blush", wear("makeup_panel_blush.png", "makeup_blush_panel_%d.png", 9)},
+                 {"blush", wear("makeup_panel_blush.png", "makeup_blush_panel_%d.png", 2)},
                  {"mixing", mixColour},
                  {"mixed lips", mixedLips},
                  {"lipstick", lipstick},

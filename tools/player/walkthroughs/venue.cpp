@@ -105,8 +105,8 @@ Walkthrough venueWalkthrough() {
   return {.stages = {{"arrival", [](Player& player) { player.wait(2.6); }},
                      {"leaves", sweep},
                      {"gate", furnish(kGates, "decor_gate_panel_4.png")},
-                     {"carpet", furnish(kCarpets, "decor_carpet_panel_3.png")},
-                     {"pillars", furnish(kPillars, "decor_pilar_panel_3.png")},
+                     {"carpet", furnish(kCarpets, "decor_carpet_panel_2.png")},
+                     {"pillars", furnish(kPillars, "decor_pilar_panel_1.png")},
                      {"flowers", arrangeFlowers},
                      {"decorated", placeFlowers}},
           .finish = finish};
