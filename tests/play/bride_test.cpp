@@ -36,7 +36,7 @@ TEST(BrideWhole, IsDressedWithAndWithoutAds) {
           "dv_char_flower_1.png", "dv_shoes_use_4.png"}) {
       EXPECT_TRUE(player.sees(picture)) << picture;
     }
-    EXPECT_EQ(player.count("java RewardVideoAD"), demoAds ? 6 : 0) << "one for each locked list";
+    EXPECT_EQ(player.count("java RewardVideoAD"), demoAds ? 2 : 0) << "one for each locked choice";
     EXPECT_THAT(player.lines("event"),
                 ElementsAre("event GirlDressUpStart", "event GirlDressUpEnd"));
     EXPECT_EQ(player.praises(), 8);
@@ -101,7 +101,7 @@ TEST_F(Bride, TheCrownPadKeepsToItsLimitsAndANewCrownStartsAfresh) {
   EXPECT_FALSE(player.sees("nailinner_sidepanel.png"));
 
   player.enterLevel(7);
-  EXPECT_THAT(player.where("dv_char_crown_1.png"), IsNear(Vec2{403, 894}));
+  EXPECT_THAT(player.where("dv_char_crown_2.png"), IsNear(Vec2{403, 894}));
 }
 
 TEST_F(Bride, StillCompletesAfterHomeAndNo) {

@@ -3,13 +3,12 @@
 from kit.svg import ellipse, group, place, radial, tag
 
 SHADOW = "#2a0a20"
-_STEPS = 6
 
 
-def feathered(d, colour, width, opacity):
-    """A line that fades out towards its edges."""
-    strokes = (tag("path", d=d, stroke_width=1.7 * width * k / _STEPS) for k in range(1, _STEPS + 1))
-    return group(*strokes, fill="none", stroke=colour, stroke_opacity=f"{1 - (1 - opacity) ** (1 / _STEPS):.3f}")
+def feathered(d, colour, width, opacity, steps=6):
+    """A line that fades out towards its edges. A faint one wants few steps, or rounding turns it grey."""
+    strokes = (tag("path", d=d, stroke_width=1.7 * width * k / steps) for k in range(1, steps + 1))
+    return group(*strokes, fill="none", stroke=colour, stroke_opacity=f"{1 - (1 - opacity) ** (1 / steps):.3f}")
 
 
 def smudge(x, y, rx, ry, colour, opacity):

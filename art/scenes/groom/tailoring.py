@@ -27,7 +27,7 @@ def cloth(d, colour, work="", creases="", depth=16):
     deep = mix(darker(colour, 0.42), "#d9731c", 0.9 * _paleness(colour))
     shade = place(feathered(d, deep, depth, 0.42), -2, -1)
     if creases:
-        shade += feathered(creases, deep, 6, 0.27) + place(feathered(creases, WHITE, 4, 0.14), -3, -4)
+        shade += feathered(creases, deep, 4, 0.3, 3) + place(feathered(creases, WHITE, 3, 0.14, 1), -3, -4)
     paint = linear(colour, (0.3, lighter(colour, 0.18)), (0.6, colour), mix(colour, deep, 0.45), end=(1, 0))
     return cast_shadow(d) + path(d, paint) + clipped(work + shade, d) + line(d, outline(colour), 1.3)
 
