@@ -52,13 +52,9 @@ def room():
     plants = "".join(place(frond(length), x, y, turn=turn) for x, y, length, turn in fronds)
     flowers = "".join(
         place(frangipani(), x, y, size, turn)
-        for x, y, size, turn in ((196, 700, 0.66, 10), (598, 520, 0.6, 40), (596, 752, 0.5, 0), (184, 410, 0.6, 20))
+        for x, y, size, turn in ((618, 420, 0.6, 40), (174, 440, 0.6, 20))
     )
     lamps = "".join(place(diya(), x, y) for x, y in ((728, 540), (54, 590), (726, 800)))
     bowls = place(flower_bowl(), 20, 742, 0.9) + place(flower_bowl(), 770, 670, 0.85)
-    petals = strewn_petals(
-        ((186, 548), (208, 612), (190, 764), (590, 600), (606, 650), (584, 690), (610, 462), (182, 124),
-         (208, 84), (600, 92), (628, 124), (606, 400)),
-        seed=2,
-    )
+    petals = strewn_petals(((184, 392), (168, 500), (624, 476), (628, 530), (172, 170), (620, 250)), seed=2)
     return _floor() + shadowed(plants + bowls) + lamps + _table() + shadowed(flowers + petals, 2, 3)

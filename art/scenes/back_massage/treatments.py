@@ -14,8 +14,8 @@ from .furnishings import strewn_petals
 MUD = "#85552b"
 TURMERIC = "#f7c531"
 
-_PASTE_HALF = [(30, 388), (80, 368), (122, 386), (132, 440), (124, 500), (117, 560), (106, 620), (99, 680), (96, 726),
-               (66, 752), (24, 760)]
+_PASTE_HALF = [(26, 372), (70, 382), (104, 406), (118, 450), (116, 506), (110, 566), (105, 626), (96, 682), (78, 724),
+               (50, 750), (18, 762)]
 _LOTUS = "".join(place(path(PETAL), 0, 14, 0.85, turn) for turn in (-75, -38, 0, 38, 75))
 _SUN = circle(0, 0, 8) + around(path("M0-13V-20"), 10)
 _SPIRAL = path("M0 0C4-5 9 2 4 7C-4 13-13 3-9-6C-3-18 16-14 17 1C17 12 8 19-3 19")
@@ -46,8 +46,8 @@ def mud(patches, seed):
 
 def dirt():
     patches = (
-        (-104, 410, 27), (-28, 440, 19), (112, 470, 22), (30, 520, 30), (-88, 600, 22), (-12, 640, 24), (86, 556, 15),
-        (52, 716, 27), (120, 388, 16), (-92, 478, 13), (10, 372, 13),
+        (-104, 410, 27), (-28, 440, 19), (92, 470, 22), (30, 520, 30), (-76, 600, 22), (-12, 640, 24), (86, 556, 15),
+        (40, 700, 25), (112, 400, 16), (-92, 478, 13), (10, 372, 13),
     )
     return place(clipped(mud(patches, 7), BODY), SPINE)
 
@@ -61,7 +61,7 @@ def turmeric_mask():
     chance = random.Random(5)
     rim = smooth(_PASTE_HALF + [(-x, y) for x, y in reversed(_PASTE_HALF)], closed=True)
     # Every other point is drawn in, which leaves the round ends of the brush strokes.
-    d = smooth([_beside(*at, chance.uniform(2, 8) * (-1) ** i) for i, at in enumerate(stations(rim, 30))], closed=True)
+    d = smooth([_beside(*at, chance.uniform(1, 5) * (-1) ** i) for i, at in enumerate(stations(rim, 30))], closed=True)
     swirl = "M2 2C10-6 0-16-10-10C-24 0-12 22 6 20C30 16 34-14 16-28C0-38-22-34-34-20"
     ridge = place(line(swirl, "#dc9a14", 3.5, opacity=0.5), 3, 4) + line(swirl, "#fff3b0", 6, opacity=0.7)
     spots = ((-72, 424), (66, 420), (-4, 480), (-70, 540), (70, 528), (4, 596), (-56, 660), (58, 650), (0, 718))
@@ -70,7 +70,7 @@ def turmeric_mask():
         place(ellipse(0, 0, 3.4, 1.6, colour), chance.uniform(-125, 125), chance.uniform(370, 760), turn=47 * i)
         for i, colour in enumerate(("#7fa33a", "#d98a12") * 30)
     )
-    roses = strewn_petals(((0, 410), (-96, 484), (92, 474), (-52, 598), (72, 590), (-66, 728), (62, 720)), 4)
+    roses = strewn_petals(((0, 410), (-96, 484), (92, 474), (-52, 598), (72, 590), (-52, 716), (50, 710)), 4)
     body = line("M0 390V750", "#dc9a14", 12, opacity=0.4) + both_sides(
         ellipse(72, 420, 34, 24, "#fffbd8", opacity=0.7) + line("M44 540Q48 630 40 706", "#fffbd8", 18, opacity=0.5)
     )

@@ -1,13 +1,12 @@
 """Hints that show the player where to touch."""
 
-from kit.colours import (
-    CRIMSON, GOLD, GOLD_LINE, IVORY, ROSE, SAFFRON, SKIN, SKIN_LIGHT, SKIN_LINE, SKIN_SHADE, WHITE,
-)
+from kit.colours import CRIMSON, GOLD, GOLD_LINE, IVORY, ROSE, SAFFRON, WHITE
 from kit.curves import along, oval
 from kit.ornaments import gleam, inner_shade, petals
 from kit.picture import prop
 from kit.svg import blurred, circle, line, linear, path, place, rect, shadowed
 
+GLOVE_LINE = "#4a2590"
 HAND = (
     "M-17 8V-43C-17-55-1-55-1-43V-16C2-24 13-22 13-12C17-19 26-16 26-6C31-12 38-8 38 1"
     "C38 20 34 30 26 40V48H-10V40C-20 32-28 18-37 6C-42-3-31-8-25-1Z"
@@ -16,12 +15,13 @@ ARROW = "M0-40L31-4Q33 1 27 1H14V34Q14 39 9 39H-9Q-14 39-14 34V1H-27Q-33 1-31-4Z
 
 
 def pointing_hand():
-    skin = path(HAND, linear(SKIN_LIGHT, SKIN, end=(1, 1))) + inner_shade(HAND, SKIN_SHADE, 5)
-    creases = line(HAND, SKIN_LINE, 2.2) + line("M-1-16V-5M13-12V-2M26-6V2M-13-24H-6", SKIN_LINE, 1.6)
-    nail = rect(-13.5, -49, 9, 13, ROSE, r=4.5)
-    henna = place(petals("#a8481f"), 9, 18, 0.34) + along(oval(9, 18, 15, 15), circle(0, 0, 1.2, "#a8481f"), 6)
+    """In a white glove, so that it stands out on skin."""
+    glove = path(HAND, WHITE) + inner_shade(HAND, "#b9a6e6", 5, 0.7)
+    seams = line("M-1-16V-4M13-12V-2M26-6V2M-17 8V0", GLOVE_LINE, 2.2)
+    flower = place(petals(ROSE) + circle(0, 0, 10, GOLD), 9, 19, 0.36)
     bangles = rect(-14, 38, 44, 7, CRIMSON, GOLD_LINE, 1.2, r=3.5) + rect(-14, 45, 44, 7, GOLD, GOLD_LINE, 1.2, r=3.5)
-    return shadowed(line(HAND, CRIMSON, 12) + line(HAND, WHITE, 7), 1.5, 2) + skin + creases + nail + henna + bangles
+    edge = shadowed(line(HAND, WHITE, 12), 1.5, 2, 0.5) + line(HAND, GLOVE_LINE, 7.5)
+    return edge + glove + seams + flower + bangles
 
 
 def arrow():

@@ -36,8 +36,8 @@ def framed(drawing, middle, scale):
 
 
 def back_massage():
-    stones = "".join(place(treatments.hot_stone(n), 384, 350 + 90 * n) for n in (1, 2))
-    return framed(figure.bride() + stones, (384, 340), 0.28)
+    stones = "".join(place(treatments.hot_stone(n), figure.SPINE, 340 + 95 * n) for n in (1, 2))
+    return framed(figure.bride() + stones, (figure.SPINE, 300), 0.3)
 
 
 def face_spa():
