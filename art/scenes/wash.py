@@ -1,4 +1,4 @@
-"""Soap, shower, towel, foam and water: what every spa level washes with. Each is drawn around the origin."""
+"""Mud, and what every spa level washes it off with: soap, shower, towel, foam and water."""
 
 import math
 import random
@@ -7,13 +7,14 @@ from kit.colours import (
     AQUA, GOLD_LINE, GOLD_PAINT, GOLD_TRIM, GOLD_TUBE, IVORY, PINK, ROSE, TEAL, WHITE,
     darker, lighter, outline, tube,
 )
-from kit.curves import along, oval, rounded_box, tapered
+from kit.curves import along, oval, rounded_box, smooth, tapered
 from kit.ornaments import PETAL, gem, gleam, inner_shade, petals, solid
 from kit.picture import prop
 from kit.svg import (
-    blurred, circle, clipped, ellipse, group, line, linear, path, pattern, place, radial, rect, shadowed,
+    blurred, circle, clipped, ellipse, faded, group, line, linear, path, pattern, place, radial, rect, shadowed,
 )
 
+MUD = "#8a5630"
 WATER_LINE = "#2f8fc9"
 TOWEL = "#7fd0f7"
 CHROME = linear("#8fa3b8", (0.25, WHITE), (0.6, "#c9d6e3"), "#6f8399", end=(1, 0))
@@ -25,6 +26,27 @@ def bubble(r):
     film = radial((0.55, WHITE, 0.25), (0.85, "#c9ecff", 0.7), (1, "#f3c9ff", 0.9))
     shine = line(f"M{-0.62 * r} {-0.15 * r}Q{-0.55 * r} {-0.55 * r} {-0.15 * r} {-0.62 * r}", WHITE, r / 5)
     return circle(0, 0, r, film, "#8cc4ea", 1.3) + shine + circle(0.45 * r, 0.45 * r, r / 9, WHITE)
+
+
+def _splash(chance, r):
+    """Thrown mud: round lobes of uneven length, and the drops flung beyond them."""
+    reaches = [r * (chance.uniform(0.95, 1.35) if i % 2 else 0.72) for i in range(14)]
+    step = math.tau / len(reaches)
+    rim = [(1.12 * k * math.cos(step * i), 0.88 * k * math.sin(step * i)) for i, k in enumerate(reaches)]
+    wet = path(smooth(rim, closed=True), radial("#a8744a", MUD, centre=(0.4, 0.3), r=0.7), darker(MUD), 1.5)
+    shine = gleam(f"M{-r * 0.55} {-r * 0.1}q{r * 0.17} {-r * 0.3} {r * 0.55} {-r * 0.3}", 2.5, 0.4)
+    flung = "".join(
+        place(circle(r * 1.25 + 7, 0, chance.uniform(1.2, 4), MUD), turn=chance.uniform(0, 360)) for _ in range(5)
+    )
+    return place(wet + shine, turn=chance.uniform(-35, 35)) + flung
+
+
+def mud(patches, seed):
+    """Splashes of mud, each (x, y, radius) and in its own stain."""
+    chance = random.Random(seed)
+    stains = "".join(ellipse(x, y, r + 14, r + 8, MUD) for x, y, r in patches)
+    splashes = "".join(place(_splash(chance, r), x, y) for x, y, r in patches)
+    return faded(blurred(stains, 8), 0.22) + faded(splashes, 0.8)
 
 
 def foam(seed=3):

@@ -21,7 +21,7 @@ def pictures():
     yield prop("Bmv_CharHair2", frangipani(), (84, 84))
     for number in range(1, 5):
         yield prop(f"Bmv_CharTons{number}", lifted(treatments.hot_stone(number)), (112, 96))
-    yield prop("Bmv_HandIndicate", lifted(tools.open_hand()), (170, 220))
+    yield prop("Bmv_HandIndicate", place(tools.open_hand(), 3, 0, 0.96), (170, 220))
     yield prop("Bmv_ProgressBack", lifted(place(tools.gauge(), -6.5, 1)), (104, 470))
     yield prop("Bmv_Progress", tools.gauge_fill(), (32, 330))
     yield prop("Bmv_SprayMove", lifted(tools.spray()), (96, 256))

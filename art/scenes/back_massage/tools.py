@@ -1,15 +1,15 @@
 """The tools of the back massage, and its gauge. Each is drawn around the origin."""
 
 from kit.colours import (
-    CREAM, CRIMSON, GOLD_LINE, GOLD_PAINT, GOLD_TRIM, GOLD_TUBE, IVORY, JADE, ROSE, SAFFRON, SKIN, SKIN_LIGHT,
-    SKIN_LINE, WHITE, WINE, darker, tube,
+    CREAM, CRIMSON, GOLD_LINE, GOLD_PAINT, GOLD_TRIM, GOLD_TUBE, IVORY, JADE, ROSE, SAFFRON, WINE, darker, tube,
 )
 from kit.curves import along, rounded_box, smooth
-from kit.ornaments import gem, gleam, leaf, paisley, petals, rosette, solid
-from kit.svg import blurred, circle, clipped, ellipse, line, linear, path, place, radial, rect
+from kit.ornaments import gem, gleam, leaf, paisley, rosette, solid
+from kit.svg import circle, clipped, ellipse, line, linear, path, place, radial, rect
+from scenes.controls.pointers import glove, glove_flower
 from scenes.wash import CHROME, CHROME_LINE
 
-from .figure import bangle, skin
+from .figure import bangle
 from .furnishings import frangipani, lotus
 from .treatments import TURMERIC, hot_stone
 
@@ -97,7 +97,7 @@ def stone_basket():
 
 
 def open_hand():
-    """The masseuse's hand, flat, with a henna flower on its back."""
+    """The hint's gloved hand, laid flat."""
     d = smooth(
         [(-24, 96), (-26, 66), (-46, 42), (-62, 14), (-76, -8), (-68, -19), (-52, -8), (-36, 12), (-36, 12),
          (-36, -26), (-41, -78), (-32, -90), (-22, -79), (-15, -30), (-15, -30), (-12, -90), (-1, -102), (9, -90),
@@ -105,14 +105,8 @@ def open_hand():
          (50, -6), (46, 34), (32, 68), (31, 96), (4, 101)],
         closed=True,
     )
-    nails = "".join(
-        place(rect(-5, -7, 10, 14, "#f58aa0", "#c9566f", 1, r=5), x, y, turn=turn)
-        for x, y, turn in ((-66, -7, -36), (-32, -77, -6), (-1, -89, 0), (28, -77, 9), (55, -49, 20))
-    )
-    henna = place(petals("none", "#9a3f1c", 2.6) + circle(0, 0, 7, "#9a3f1c"), 5, 20, 0.68)
-    glow = blurred(line(d, WHITE, 9), 2)
-    bangles = "".join(place(bangle(60, colour), 3, y, turn=90) for y, colour in ((76, GOLD_TRIM), (85, JADE)))
-    return glow + skin(d, linear(SKIN_LIGHT, SKIN), depth=5) + line(d, SKIN_LINE, 2) + nails + henna + bangles
+    bangles = "".join(place(bangle(62, colour), 3, y, turn=90) for y, colour in ((78, CRIMSON), (87, GOLD_TRIM)))
+    return glove(d) + place(glove_flower(), 5, 22, 2) + bangles
 
 
 def gauge():

@@ -6,12 +6,12 @@ import random
 from kit.colours import GOLD, WHITE, darker, lighter, outline
 from kit.curves import smooth, stations
 from kit.ornaments import PETAL, gleam, inner_shade
-from kit.svg import around, blurred, both_sides, circle, clipped, ellipse, faded, group, line, path, place, radial
+from kit.svg import around, blurred, both_sides, circle, clipped, ellipse, group, line, path, place, radial
+from scenes.wash import mud
 
 from .figure import BODY, SPINE
 from .furnishings import strewn_petals
 
-MUD = "#85552b"
 TURMERIC = "#f7c531"
 
 _PASTE_HALF = [(26, 372), (70, 382), (104, 406), (118, 450), (116, 506), (110, 566), (105, 626), (96, 682), (78, 724),
@@ -23,31 +23,16 @@ _LEAF = path("M-20 14C-22-10 0-20 21-16C20 6 4 20-20 14L10-8M-8 5L-9-7M-1 0L10 3
 _STONES = (("#5b6472", _LOTUS), ("#6b5560", _SUN), ("#4d666b", _SPIRAL), ("#5f5a78", _LEAF))
 
 
-def blob(chance, rx, ry, roughness, corners=11):
+def _blob(chance, rx, ry, roughness, corners=11):
     """An uneven round outline about the origin."""
     reaches = [(math.tau * i / corners, 1 + chance.uniform(-roughness, roughness)) for i in range(corners)]
     return smooth([(rx * reach * math.cos(a), ry * reach * math.sin(a)) for a, reach in reaches], closed=True)
 
 
-def mud(patches, seed):
-    """Splashes of mud, each (x, y, radius), in a haze of dust."""
-    chance = random.Random(seed)
-    haze = marks = ""
-    for x, y, r in patches:
-        haze += place(path(blob(chance, r * 1.7, r * 1.3, 0.3), MUD), x, y)
-        splash = path(blob(chance, r * 1.15, r * 0.8, 0.3, 17), radial(MUD, lighter(MUD, 0.2)))
-        splash += place(path(blob(chance, r * 0.4, r * 0.3, 0.2, 7), MUD), r * 1.5, r * 0.4)
-        specks = "".join(
-            circle(chance.gauss(0, r * 1.1), chance.gauss(0, r * 0.8), chance.uniform(0.9, 2.6), MUD) for _ in range(14)
-        )
-        marks += place(splash + specks, x, y, turn=chance.uniform(0, 360))
-    return faded(blurred(haze, 9), 0.3) + faded(blurred(marks, 0.8), 0.58)
-
-
 def dirt():
     patches = (
-        (-104, 410, 27), (-28, 440, 19), (92, 470, 22), (30, 520, 30), (-76, 600, 22), (-12, 640, 24), (86, 556, 15),
-        (40, 700, 25), (112, 400, 16), (-92, 478, 13), (10, 372, 13),
+        (-94, 410, 26), (-28, 440, 17), (92, 490, 20), (30, 536, 28), (-76, 600, 22), (-8, 640, 21), (86, 572, 12),
+        (40, 704, 24), (112, 400, 14), (-96, 478, 12), (4, 372, 13),
     )
     return place(clipped(mud(patches, 7), BODY), SPINE)
 
@@ -94,7 +79,7 @@ def sore_spot():
 def hot_stone(number):
     """A polished stone, 100 by 78, inlaid with its own sign."""
     colour, sign = _STONES[number - 1]
-    d = blob(random.Random(number), 48, 37, 0.06, 8)
+    d = _blob(random.Random(number), 48, 37, 0.06, 8)
     inlay = group(sign, fill="none", stroke=GOLD, stroke_width=2.2)
     return (
         path(d, radial(lighter(colour, 0.3), colour, darker(colour, 0.5), centre=(0.35, 0.28), r=0.8))

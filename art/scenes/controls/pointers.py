@@ -14,14 +14,20 @@ HAND = (
 ARROW = "M0-40L31-4Q33 1 27 1H14V34Q14 39 9 39H-9Q-14 39-14 34V1H-27Q-33 1-31-4Z"
 
 
+def glove(d):
+    """White with a dark edge, so that a hint stands out on skin."""
+    edge = shadowed(line(d, WHITE, 12), 1.5, 2, 0.5) + line(d, GLOVE_LINE, 7.5)
+    return edge + path(d, WHITE) + inner_shade(d, "#b9a6e6", 5, 0.7)
+
+
+def glove_flower():
+    return place(petals(ROSE) + circle(0, 0, 10, GOLD), scale=0.36)
+
+
 def pointing_hand():
-    """In a white glove, so that it stands out on skin."""
-    glove = path(HAND, WHITE) + inner_shade(HAND, "#b9a6e6", 5, 0.7)
     seams = line("M-1-16V-4M13-12V-2M26-6V2M-17 8V0", GLOVE_LINE, 2.2)
-    flower = place(petals(ROSE) + circle(0, 0, 10, GOLD), 9, 19, 0.36)
     bangles = rect(-14, 38, 44, 7, CRIMSON, GOLD_LINE, 1.2, r=3.5) + rect(-14, 45, 44, 7, GOLD, GOLD_LINE, 1.2, r=3.5)
-    edge = shadowed(line(HAND, WHITE, 12), 1.5, 2, 0.5) + line(HAND, GLOVE_LINE, 7.5)
-    return edge + glove + seams + flower + bangles
+    return glove(HAND) + seams + place(glove_flower(), 9, 19) + bangles
 
 
 def arrow():

@@ -1,12 +1,13 @@
 """The spa room behind the bride, and the counter that the tools stand on."""
 
-from kit.colours import GOLD_LINE, GOLD_PAINT, GOLD_TRIM, GOLD_TUBE, IVORY, WHITE, WINE, darker, lighter, outline, tube
+from kit.colours import GOLD_LINE, GOLD_TRIM, GOLD_TUBE, IVORY, WHITE, darker, lighter, outline, tube
 from kit.curves import along, rounded_box
-from kit.ornaments import PETAL, beaded_border, buti, gleam, jali, leaf, paisley, petals, rosette, solid
+from kit.ornaments import PETAL, gleam, jali, leaf, petals, rosette, solid
 from kit.picture import backdrop, prop
 from kit.svg import (
     around, blurred, both_sides, circle, ellipse, faded, line, linear, path, pattern, place, radial, rect, shadowed,
 )
+from scenes.controls.panels import tool_shelf
 
 from .things import blossom
 
@@ -113,16 +114,6 @@ def _room():
     return wall + _mandala() + lanterns + _arch() + _dado_and_floor() + left + right + palms
 
 
-def _counter():
-    """A velvet runner between two gilt borders."""
-    velvet = rect(-384, -84, 768, 184, linear("#5a1650", (0.3, "#8d2a72"), "#a63a82"))
-    velvet += rect(-384, -84, 768, 184, buti("#f7b6dc", 0.8), opacity=0.22)
-    hem = rect(-384, 44, 768, 56, linear(WINE, "#5c0824")) + along("M-384 76H384", place(paisley(), scale=0.5), 40)
-    edge = rect(-390, -90, 780, 18, GOLD_PAINT, GOLD_LINE, 2) + along("M-384-81H384", circle(0, 0, 3.5, IVORY), 14)
-    shade = rect(-384, -100, 768, 12, linear((0, "#2a0620", 0), (1, "#2a0620", 0.3)))
-    return shade + velvet + hem + beaded_border("M-390 50H390", 12) + edge
-
-
 def pictures():
     yield backdrop("spa_bg", _room())
-    yield prop("spa_panel", _counter(), (768, 200))
+    yield prop("spa_panel", place(tool_shelf(), 0, 6), (768, 200))

@@ -14,10 +14,10 @@ from kit.svg import (
     blurred, both_sides, circle, clipped, ellipse, faded, line, linear, mirrored, path, place, radial, rect,
 )
 from scenes.bride.face import FACE, brows, close_up
-from scenes.wash import bubble, lifted
+from scenes.wash import MUD, bubble, lifted, mud
 
 from .fruits import FRUITS, variant
-from .things import TURMERIC, blob, blossom, dollop, lather
+from .things import TURMERIC, blossom, dollop, lather
 from .tools import eye_pad
 
 MASK_EDGE = (
@@ -49,25 +49,12 @@ def _scatter(seed, count, margin):
     return points
 
 
-def _splash(rx, ry, seed):
-    """The outline of thrown mud: round lobes of uneven length."""
-    chance = random.Random(seed)
-    return blob(rx, ry, [chance.uniform(0.95, 1.35) if i % 2 else 0.7 for i in range(14)])
-
-
 def _dirt():
-    mud = "#8a5630"
-    spots = ((-118, 550, 36, 28, 20), (124, 574, 28, 23, -40), (-62, 312, 32, 21, -12), (76, 322, 24, 18, 22),
-             (-52, 666, 19, 15, 34), (54, 662, 15, 12, -30), (4, 424, 13, 15, 0))
-    stains, splashes = "", ""
-    for seed, (x, y, rx, ry, turn) in enumerate(spots):
-        stains += place(ellipse(0, 0, rx + 12, ry + 10, mud), x, y, turn=turn)
-        splash = path(_splash(rx, ry, seed), radial("#a8744a", mud, centre=(0.4, 0.3), r=0.7), darker(mud), 1.5)
-        splash += gleam(f"M{-rx * 0.5} {-ry * 0.1}q{rx * 0.15} {-ry * 0.35} {rx * 0.5} {-ry * 0.35}", 2.5, 0.4)
-        flung = circle(rx + 9, -ry * 0.5, 4, mud) + circle(-rx - 7, ry * 0.6, 3, mud) + circle(6, ry + 9, 3.5, mud)
-        splashes += place(splash + flung, x, y, turn=turn)
-    specks = "".join(circle(x, y, 1 + 2.4 * k * k, mud) for x, y, k in _scatter(1, 50, 6))
-    return clipped(faded(blurred(stains, 8), 0.25) + faded(splashes, 0.75) + faded(specks, 0.5), FACE)
+    patches = (
+        (-118, 550, 32), (124, 574, 25), (-62, 312, 26), (76, 322, 21), (-52, 666, 17), (54, 662, 13), (4, 424, 13),
+    )
+    specks = "".join(circle(x, y, 1 + 2.4 * k * k, MUD) for x, y, k in _scatter(1, 50, 6))
+    return clipped(mud(patches, 2) + faded(specks, 0.5), FACE)
 
 
 def _blackheads():

@@ -1,7 +1,5 @@
 """The two hands with their henna and jewellery, and the mud that the soap takes off."""
 
-import random
-
 from kit.colours import (
     CRIMSON, GOLD_LINE, GOLD_TRIM, GOLD_TUBE, JADE, SILK_PAINT, SKIN, SKIN_DEEP, SKIN_LIGHT, SKIN_LINE,
     SKIN_SHADE, WHITE, WINE, mix, outline, tube,
@@ -10,13 +8,13 @@ from kit.curves import along
 from kit.ornaments import beaded_border, buti, gem, pearl, rosette
 from kit.picture import cut, prop
 from kit.svg import blurred, circle, clipped, ellipse, faded, line, linear, mirrored, path, place, rect
+from scenes.wash import mud
 
 from .anatomy import AXIS, DIGITS, KNUCKLES, OUTLINE, RING, WRIST
 from .henna import henna
 
 GLOW = "#ffe3c4"
 FLUSH = "#ee8f7c"
-MUD = "#66492f"
 
 # From the elbow down: y, thickness, colour (None is gold), stud.
 BANGLES = (
@@ -102,24 +100,9 @@ def hand(light):
     )
 
 
-def _smudge(rng, r):
-    """A dirty thumb wipe: a few strokes side by side, and the grit around them."""
-    strokes = "".join(
-        line(f"M{-r * rng.uniform(0.4, 1.1):.1f} {y}Q0 {y - 6} {r * rng.uniform(0.4, 1.1):.1f} {y}", MUD, r * 0.36)
-        for y in (round(r * k) for k in (-0.45, -0.15, 0.15, 0.45))
-    )
-    grit = "".join(
-        circle(rng.uniform(-1.2, 1.2) * r, rng.uniform(-1.2, 1.2) * r, rng.uniform(0.8, 2.8), MUD) for _ in range(14)
-    )
-    return place(strokes + grit, turn=rng.uniform(-55, -15))
-
-
 def _mud():
-    rng = random.Random(4)
-    spots = ((8, -112, 19), (-6, -48, 21), (20, 4, 17), (-22, 52, 24), (34, 92, 26), (-36, 128, 17), (14, 154, 19))
-    smears = "".join(ellipse(x, y, r * 1.25, r * 1.5, MUD, opacity=0.3) for x, y, r in spots)
-    smudges = "".join(place(_smudge(rng, r), x, y) for x, y, r in spots)
-    return blurred(smears, 7) + faded(blurred(smudges, 0.7), 0.6)
+    patches = ((6, -108, 16), (-6, -48, 19), (18, 6, 14), (-22, 52, 21), (32, 96, 22), (-34, 130, 15), (12, 156, 13))
+    return mud(patches, 4)
 
 
 def pictures():

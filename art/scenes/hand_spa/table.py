@@ -15,6 +15,7 @@ from kit.svg import (
     around, blurred, both_sides, circle, clipped, ellipse, faded, line, linear, masked, motif, path, place, radial,
     rect, shadowed,
 )
+from scenes.back_massage.furnishings import diya
 
 from .anatomy import AXIS
 
@@ -31,14 +32,6 @@ def rose_petal():
 
 def jasmine():
     return motif(petals(IVORY, "#d9bfa0", 1.6, 5) + circle(0, 0, 6, GOLD))
-
-
-def _diya():
-    dish = around(place(path(PETAL, GOLD_PAINT, GOLD_LINE, 1.5), 0, -17), 12)
-    dish += circle(0, 0, 31, ball("#c8642d"), "#7d3712", 2)
-    flame = path("M0 6C-13 0-6-14 0-27C6-14 13 0 0 6Z", linear("#ffb02e", "#fff7c2"), "#f07d12", 1)
-    glow = circle(0, -6, 46, radial((0, "#ffd060", 0.55), (1, "#fff3b0", 0)))
-    return dish + circle(0, 0, 22, "#8f3510", "#8d4516", 2) + glow + flame
 
 
 def _henna_cone():
@@ -62,7 +55,7 @@ def _offering():
         + place(marigold(), scale=0.95)
     )
     swag = along("M-378-30C-330 70-190 92-84 56", place(marigold(), scale=0.66), 31, follow=False)
-    return both_sides(swag + place(_diya(), -176, -6, 0.85) + place(_flowers(), -348, -20, 0.8, 80)) + tray
+    return both_sides(swag + place(diya(), -176, -6, 1.1) + place(_flowers(), -348, -20, 0.8, 80)) + tray
 
 
 def _table():
@@ -79,7 +72,7 @@ def _table():
     )
     strewn = ((132, 872, 20), (626, 876, 100), (270, 866, 200), (488, 862, 300), (330, 190, 60), (428, 30, 150))
     things = (
-        place(_diya(), AXIS, 118)
+        place(diya(), AXIS, 118, 1.3)
         + place(_flowers(), 712, 52)
         + place(_henna_cone(), 700, 178, 0.8, 24)
         + place(_henna_cone(), 730, 172, 0.8, 10)

@@ -1,19 +1,17 @@
 """The leg, the mud and oil on it, and the anklet that rewards the pedicure."""
 
-import random
-
 from kit.colours import (
     CRIMSON, GOLD_LINE, GOLD_PAINT, GOLD_TRIM, JADE, SKIN, SKIN_DEEP, SKIN_LIGHT, SKIN_LINE, SKIN_SHADE, WINE,
     darker, lighter, outline,
 )
 from kit.curves import along, oval
-from kit.ornaments import buti, gem, gleam, inner_shade, paisley, pearls, rosette
+from kit.ornaments import buti, gem, gleam, inner_shade, paisley, pearls, rosette, sparkle
 from kit.picture import cut, prop
 from kit.svg import (
     around, blurred, both_sides, circle, clipped, ellipse, faded, line, linear, path, place, radial, shadowed,
 )
 from scenes.back_massage.figure import skin
-from scenes.back_massage.treatments import blob, mud
+from scenes.wash import mud
 
 from .anatomy import OUTLINE, TOES, WEBS
 from .nails import dull_nails
@@ -135,11 +133,20 @@ def anklet():
 
 
 def oil_pool():
-    d = blob(random.Random(2), 62, 46, 0.12)
+    """Poured oil, beginning to run."""
+    d = (
+        "M-58-8C-60-34-26-44 4-40C30-46 62-34 60-10C59 4 48 8 48 20C50 36 30 38 30 22C30 12 18 14 16 26"
+        "C20 54-10 54-6 28C-6 18-20 16-24 22C-28 34-44 30-42 16C-44 8-57 6-58-8Z"
+    )
+    beads = circle(-56, 30, 5, OIL, "#d98a12", 1.5) + circle(64, 22, 4, OIL, "#d98a12", 1.5)
     return (
-        path(d, OIL, "#d98a12", 2, opacity=0.7)
-        + ellipse(4, 0, 30, 19, "none", "#fff6c4", 2.5, opacity=0.8)
-        + gleam("M-48-6Q-40-30-14-35", 6, 0.85)
+        blurred(place(path(d, SKIN_LINE, opacity=0.35), 2, 4), 2)
+        + path(d, OIL, "#d98a12", 2, opacity=0.85)
+        + inner_shade(d, "#e8901a", 5)
+        + beads
+        + gleam("M-46-12Q-40-30-16-31M2-30H8", 5.5, 0.9)
+        + gleam("M2 30V38M37 20V24", 3, 0.8)
+        + place(sparkle(11), 34, -18)
     )
 
 
@@ -153,5 +160,5 @@ def pictures():
     yield cut("Legv_Leg", leg(), (368.5, 682), (740, 940))
     yield cut("Legv_DirtLeg", dirt(), (425.5, 592), (690, 600))
     yield cut("Legv_payal", anklet(), (318, 673), (600, 700))
-    yield prop("Legv_OilCream", place(oil_pool(), -4, 10, (1, 0.8)), (152, 112))
+    yield prop("Legv_OilCream", oil_pool(), (152, 112))
     yield prop("Legv_OilDrop", oil_drop(), (60, 88))

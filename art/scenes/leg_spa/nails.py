@@ -19,7 +19,7 @@ def _on_toe(toe, nail):
     return toe.wearing(place(nail, 0, -32, (1, 1.14)), toe.half_width / 33)
 
 
-def _on_every_toe(nail):
+def on_every_toe(nail):
     one = motif(nail)
     return "".join(_on_toe(toe, one) for toe in TOES)
 
@@ -29,7 +29,7 @@ def _bare(colour, moon):
 
 
 def dull_nails():
-    return _on_every_toe(_bare(linear("#f3cdb4", "#e6c4a0"), "#f9e2cc"))
+    return on_every_toe(_bare(linear("#f3cdb4", "#e6c4a0"), "#f9e2cc"))
 
 
 def painted(colour, decoration):
@@ -56,6 +56,6 @@ def _overgrown():
 def pictures():
     looks = [_clean()] + [painted(*design) for design in DESIGNS]
     for number, nail in enumerate(looks):
-        yield cut(f"Legv_NailColor{number}", _on_every_toe(nail), (576, 301), (360, 220))
+        yield cut(f"Legv_NailColor{number}", on_every_toe(nail), (576, 301), (360, 220))
     for number, (toe, (centre, size)) in enumerate(zip(TOES, _TIPS), 1):
         yield cut(f"Legv_NailCut{number}", _on_toe(toe, _overgrown()), centre, (size, size))

@@ -98,7 +98,7 @@ def water():
               (-300, -80), (130, 130), (190, 250))
     rings = "".join(ellipse(x, y + 6, r, r * 0.8, "none", WHITE, 2.5) for x, y in LOTUSES for r in (58, 74))
     glints = "".join(place(sparkle(r), x, y) for x, y, r in ((-220, 90, 13), (130, -20, 10), (250, 60, 14)))
-    tint = path(surface, linear((0.14, "#b5dcff", 0), (0.3, "#b5dcff", 0.17))) + faded(
+    tint = path(surface, linear((0.14, "#e4fbff", 0), (0.3, "#e4fbff", 0.15))) + faded(
         rings + "".join(place(wavelet, x, y) for x, y in crests), 0.55
     )
     afloat = (

@@ -1,12 +1,13 @@
 """The level map: a garden path that climbs past ten sights to the palace. Positions are the map's, y up."""
 
+import math
 import random
 
 from kit.colours import AQUA, GOLD, GOLD_TRIM, IVORY, PINK, ROSE, SAFFRON, WHITE
-from kit.curves import along, stations
+from kit.curves import along, polygon, smooth, stations
 from kit.ornaments import PETAL, marigold
 from kit.picture import HEIGHT, WIDTH, cut, on_screen, prop
-from kit.svg import both_sides, ellipse, line, linear, motif, path, pattern, place, radial, rect
+from kit.svg import blurred, both_sides, ellipse, line, linear, motif, path, pattern, place, radial, rect
 
 from . import landmarks
 from .animals import elephant, swan
@@ -94,17 +95,45 @@ def river():
     return water + ripples + place(ripples, 44, 34) + banks + flowers + swans
 
 
-def bridge_rails():
-    post = rect(-6, -26, 12, 28, MARBLE, STONE_LINE, 1.5, r=3) + place(dome(AQUA), 0, -26, 0.17)
-    rails = ("M268 20Q326-44 412-50", "M378 62Q440 2 522-10")
-    return "".join(
-        place(line(d, STONE_LINE, 10) + line(d, IVORY, 7), 0, -16) + along(d, post, 40, follow=False) for d in rails
+def _bridge_edge(side, river_y):
+    """Points along one kerb of the path, from bank to bank."""
+    kerb = (
+        (x - side * 52 * math.sin(math.radians(heading)), y + side * 52 * math.cos(math.radians(heading)))
+        for x, y, heading in stations(_route(), 14)
     )
+    return [(x, y) for x, y in kerb if -60 < y - river_y < 76]
+
+
+def _balustrade(edge):
+    last = len(edge) - 1
+    top = [(x, y - 24 - 12 * math.sin(math.pi * i / last)) for i, (x, y) in enumerate(edge)]
+    balusters = "".join(f"M{x:.1f} {y:.1f}V{up:.1f}" for (x, y), (_, up) in zip(edge, top))
+    rails = smooth(edge) + smooth(top)
+    post = rect(-8, -38, 16, 44, MARBLE, STONE_LINE, 1.5, r=3) + place(dome(AQUA), 0, -38, 0.22)
+    return (
+        line(balusters, STONE_LINE, 7) + line(balusters, IVORY, 4.5)
+        + line(rails, STONE_LINE, 11) + line(rails, IVORY, 8)
+        + along(smooth(top), place(marigold(), scale=0.2), 10) + place(post, *edge[-1]) + place(post, *edge[0])
+    )
+
+
+def _bridge_wall(edge):
+    """The side of the bridge that faces the player, with its shadow on the water."""
+    last = len(edge) - 1
+    foot = [(x, y + 8 + 16 * math.sin(math.pi * i / last)) for i, (x, y) in enumerate(edge)]
+    wall = polygon(edge + foot[::-1])
+    shadow = blurred(place(line(smooth(edge[7:-1]), "#14607f", 30, opacity=0.5), 6, 26), 5)
+    return shadow + path(wall, linear("#f3d3b0", "#dcae88"), STONE_LINE, 2)
+
+
+def bridge(river_y):
+    far, near = _bridge_edge(-1, river_y), _bridge_edge(1, river_y)
+    return _balustrade(far) + _bridge_wall(near) + _balustrade(near)
 
 
 def road():
     _, river_y = on_screen(0, RIVER_Y)
-    drawing = place(river(), 0, river_y) + paving() + place(bridge_rails(), 0, river_y)
+    drawing = place(river(), 0, river_y) + paving() + bridge(river_y)
     return drawing + "".join(place(sight(), *on_screen(*spot)) for _, sight, spot in STOPS)
 
 

@@ -6,7 +6,7 @@ from kit.colours import (
 )
 from kit.curves import along, oval, smooth
 from kit.ornaments import beaded_border, buti, garland, gleam, inner_shade, marigold, pearls, rosette, solid
-from kit.svg import both_sides, circle, clipped, ellipse, line, linear, path, place, rect
+from kit.svg import blurred, both_sides, circle, clipped, ellipse, line, linear, path, place, rect
 
 from .animals import peacock, swan
 from .buildings import MARBLE, STONE_LINE, chhatri, cusped_arch, dome, swag
@@ -19,10 +19,12 @@ PEBBLE = ellipse(0, 0, 13, 9, MARBLE, "#b79c8c", 1.5)
 
 def lotus_pond():
     shore = smooth(((-128, -60), (-84, -136), (10, -146), (104, -122), (128, -44), (50, 8), (-60, 2)), closed=True)
-    pool = path(shore, WATER) + inner_shade(shore, "#1f86b0", 9) + along(shore, PEBBLE, 23)
-    pads = "".join(place(lily_pad(), x, y, 0.9) for x, y in ((-80, -44), (-24, -22), (78, -40), (64, -112)))
-    flowers = place(lotus(), -80, -46, 0.66) + place(lotus(ROSE), 78, -42, 0.6) + place(lotus(), -24, -22, 0.42)
-    return pool + pads + place(swan(), -32, -84, 0.9) + place(swan(), 42, -76, (-0.9, 0.9)) + flowers
+    bank = line(shore, "#4f9f58", 34, opacity=0.45)
+    pool = place(bank, 2, 4) + path(shore, WATER) + inner_shade(shore, "#1f86b0", 9) + along(shore, PEBBLE, 23)
+    pads = "".join(place(lily_pad(), x, y, 0.8) for x, y in ((-82, -34), (0, -18), (82, -36)))
+    flowers = place(lotus(), -82, -36, 0.56) + place(lotus(ROSE), 82, -38, 0.56) + place(lotus(), 0, -18, 0.42)
+    shrubs = place(bush(blossom(PINK)), -84, -132, 0.6) + place(bush(blossom()), 96, -124, 0.5)
+    return shrubs + pool + pads + both_sides(place(swan(), -41, -66, 0.9)) + flowers
 
 
 def peacock_lawn():
@@ -69,7 +71,8 @@ def pavilion():
 
 def _carpet(colour):
     d = "M-100-84H100L130 6H-130Z"
-    return solid(d, colour) + path(d, buti(scale=0.6)) + beaded_border(d, 11)
+    shadow = blurred(place(path(d, "#17452f", "#17452f", 14, opacity=0.35), 3, 5), 4)
+    return shadow + solid(d, colour) + path(d, buti(scale=0.6)) + beaded_border(d, 11)
 
 
 def dhol(colour):
@@ -84,7 +87,8 @@ def parasol(colour):
     top = "M-78-170C-66-232 66-232 78-170Q0-156-78-170Z"
     fringe = along("M-76-162Q0-148 76-162", line("M0-6V4", GOLD_TRIM, 2) + circle(0, 7, 3.5, GOLD), 12, follow=False)
     canopy = solid(top, colour) + path(top, buti(scale=0.5)) + beaded_border("M-76-169Q0-155 76-169", 9)
-    return line("M0 0V-226", GOLD_LINE, 5) + fringe + canopy + circle(0, -226, 6, GOLD_PAINT, GOLD_LINE)
+    pole = rect(-4, -226, 8, 226, GOLD_TUBE, GOLD_LINE, 1.5) + solid("M-18 4Q0-26 18 4Q0 12-18 4Z", GOLD, tube, 1.5)
+    return pole + fringe + canopy + circle(0, -226, 6, GOLD_PAINT, GOLD_LINE)
 
 
 def band():

@@ -21,9 +21,10 @@ from scenes.groom.outfits import ivory_sherwani
 from scenes.hand_spa.anatomy import DIGITS
 from scenes.hand_spa.hands import hand
 from scenes.hand_spa.nails import painted
+from scenes.leg_spa import foot
+from scenes.leg_spa import nails as toenails
 from scenes.venue import gates
 
-from . import emblems
 from .festive import diya
 from .plants import posy
 
@@ -36,13 +37,18 @@ def framed(drawing, middle, scale):
 
 
 def back_massage():
-    stones = "".join(place(treatments.hot_stone(n), figure.SPINE, 340 + 95 * n) for n in (1, 2))
-    return framed(figure.bride() + stones, (figure.SPINE, 300), 0.3)
+    stones = "".join(place(treatments.hot_stone(n), figure.SPINE, 300 + 90 * n) for n in (1, 2))
+    return framed(figure.bride() + stones, (figure.SPINE, 276), 0.31)
 
 
 def face_spa():
     slices = both_sides(place(cucumber_slice(), 108, 444, 1.25))
     return framed(face.shoulders() + spa.robe() + face.head() + spa.hair() + spa.turban() + slices, (0, 450), 0.22)
+
+
+def leg_spa():
+    pedicure = foot.leg() + toenails.on_every_toe(toenails.painted(CRIMSON, "")) + foot.anklet()
+    return framed(pedicure, (410, 456), 0.2)
 
 
 def hand_spa():
@@ -97,7 +103,7 @@ def venue():
 LEVELS = (
     (back_massage, AQUA),
     (face_spa, SAFFRON),
-    (emblems.foot_bath, VIOLET),
+    (leg_spa, VIOLET),
     (hand_spa, BLUE),
     (makeup, ROSE),
     (groom, BLUE),

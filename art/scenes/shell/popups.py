@@ -3,7 +3,7 @@
 import math
 
 from kit.colours import (
-    AQUA, BLUE, CREAM, CRIMSON, GOLD, GOLD_LINE, GOLD_PAINT, GOLD_TRIM, GREEN, IVORY, PINK, ROSE, SAFFRON, TEAL, VIOLET,
+    AQUA, CREAM, CRIMSON, GOLD, GOLD_LINE, GOLD_PAINT, GOLD_TRIM, GREEN, IVORY, PINK, ROSE, SAFFRON, TEAL, VIOLET,
     WHITE, WINE, darker, lighter, outline, volume,
 )
 from kit.controls import CROSS, PLAY, TICK, lettering, plaque
@@ -16,7 +16,7 @@ from scenes.controls.panels import NIGHT
 
 from .animals import elephant, peacock
 from .buildings import palace, swag
-from .buttons import GAMEPAD
+from .buttons import GAMEPAD, video_button
 from .festive import HEART, diya, glow, mandala
 from .landmarks import gift
 from .plants import lotus, posy
@@ -89,7 +89,7 @@ def rate_card():
 
 
 def watch_card():
-    screen = rect(-58, -42, 116, 84, volume(BLUE), GOLD_TRIM, 7, r=16) + PLAY
+    screen = place(video_button(), scale=0.58)
     onward = line("M-16 0H16M4-13L17 0L4 13", GOLD_TRIM, 8)
     prize = glow(80, GOLD) + place(gift(ROSE), 0, 44, 1.3) + place(padlock(), 44, 26, 0.9, 14)
     story = place(screen, -116, -56) + place(onward, 0, -56) + place(prize, 104, -56)
