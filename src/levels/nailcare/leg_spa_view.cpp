@@ -132,7 +132,7 @@ void LegSpaView::finishLeg() {
   playSound("other_button.mp3");
   // For good: the other leg may be played too, but the level ends once.
   doneButton_.stopActions();
-  park(doneButton_);
+  doneButton_.setPosition({20000, 20000});
   figure_.wearAnklet();
   reward_.sparkle();
   leg_.isFinished = true;
