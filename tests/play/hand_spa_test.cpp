@@ -157,6 +157,11 @@ TEST_F(HandSpaWithAds, OneVideoUnlocksEveryColourForGood) {
   tapAndWait("Hv_PanelItem4.png", 0.1);
   player.tap("Hv_PanelItem1.png");
   EXPECT_FALSE(player.sees("Hv_NailItem*")) << "neither the locked one nor one behind the popup";
+  player.down(player.where("Watch_Ad_button.png"));
+  player.glide({100, 100});
+  player.up();
+  player.wait(0.4);
+  EXPECT_TRUE(player.sees("Watch_Pop_panel.png")) << "a press that slides off does nothing";
   tapAndWait("Watch_close_button.png", 1.2);
   EXPECT_THAT(player.findAll(kBadge), SizeIs(3));
 
@@ -196,6 +201,27 @@ TEST_F(HandSpa, ThePhotoShowsThePaintedNailsAndNoButtons) {
   for (const Vec2 button : buttons) {
     EXPECT_GT(difference(painted.at(button), screen.at(button)), 15) << button.x << ' ' << button.y;
   }
+}
+
+TEST_F(HandSpa, ThePreviewAnswersOnlyOnceItsButtonsShowAndThenLocksTheLevelAWhile) {
+  constexpr Vec2 kClose{632.5F, 827.5F};
+  player.tap("btn_camera.png");
+  player.wait(0.5);
+  player.tap("btn_camera.png");
+  player.tap(kClose);
+  EXPECT_EQ(player.count("java SaveImageToGallery /handspa.png"), 1);
+  EXPECT_TRUE(player.sees("Pv_FrameOnPhone.png"));
+
+  player.wait(0.6);
+  player.tap(kClose);
+  EXPECT_FALSE(player.sees("Pv_FrameOnPhone.png"));
+  player.wait(1.5);
+  player.forget();
+  player.tap("Hv_PanelTool2.png");
+  EXPECT_THAT(player.lines("sound"), IsEmpty());
+  player.wait(0.6);
+  player.tap("Hv_PanelTool2.png");
+  EXPECT_EQ(player.heard("TapButton63.mp3"), 1);
 }
 
 TEST_F(HandSpa, AFailedSaveIsToldAndKeepsTheEarlierPhotoAndTheLevelGoesOn) {
