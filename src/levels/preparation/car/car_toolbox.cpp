@@ -90,7 +90,7 @@ void CarToolbox::sinkInto(CarRepairTool tool, Vec2 target, const Action& then) c
     carried(tool).setScale(1);
     thumbnail(tool).run(together(easeOut(0.5F, scaleTo(0.5F, 1)), CarKit::tool_entry_sound()));
   };
-  carried(tool).run(sequence(easeOut(0.5F, sequence(moveTo(0.3F, target), scaleTo(0.5F, 0))),
+  carried(tool).run(sequence(easeOut(0.5F, moveTo(0.3F, target)), easeOut(0.5F, scaleTo(0.5F, 0)),
                              putBack(tool), call(growBack), delay(0.5F), then));
 }
 
