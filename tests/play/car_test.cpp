@@ -23,6 +23,14 @@ class Car : public testing::Test {
         point, [] { return false; }, moves);
   }
   bool isUsable(const char* tool) { return player.find(tool).opacity == 255; }
+  // Drawn at whatever opacity, so that one left clear still counts.
+  std::vector<int> dimmers() {
+    std::vector<int> opacities;
+    for (const SeenSprite& sprite : player.game().dump()) {
+      if (sprite.picture == "bv_black.png") opacities.push_back(sprite.opacity);
+    }
+    return opacities;
+  }
 
   Player player;
   const Walkthrough walkthrough = carWalkthrough();
@@ -114,6 +122,18 @@ TEST_F(Car, APopupClosedEarlyLeavesNothingBehindAndStartsOver) {
 
   play({"wheel", "screws out", "jack", "new tyre", "screws in", "welder", "paint"});
   EXPECT_EQ(player.logged("CarCleaningViewEnd"), 1);
+}
+
+TEST_F(Car, OneDimmerServesEveryPopupHoweverOftenTheyClose) {
+  for (int opening = 0; opening < 3; ++opening) {
+    play({"headlight"});
+    EXPECT_THAT(dimmers(), ElementsAre(255)) << opening;
+    player.tap(kClose);
+    player.wait(2);
+  }
+  EXPECT_THAT(dimmers(), ElementsAre(0));
+  play({"headlight", "bulb", "light", "cloth", "battery"});
+  EXPECT_THAT(dimmers(), ElementsAre(255));
 }
 
 TEST_F(Car, TheHeadlightsStepsComeInOrderAndOnlyOnce) {
