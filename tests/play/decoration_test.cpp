@@ -1,5 +1,6 @@
 #include "app/state/records.h"
 #include "bridge/native_bridge.h"
+#include "engine/storage.h"
 #include "engine/text.h"
 #include "play/play_test.h"
 #include "player/snapshot.h"
@@ -132,6 +133,14 @@ TEST_F(Decoration, FlowersWaitInThePopupUntilAllThreeAreChosen) {
   EXPECT_THAT(player.findAll("decor_popup_use_flower_*"), SizeIs(12));
 }
 
+TEST_F(Decoration, StillCompletesAfterHomeAndNo) {
+  walkthrough.playUpTo(player, "flowers");
+  player.pressHome();
+  press(player, "exit_no.png");
+  for (const char* stage : {"flowers", "decorated"}) walkthrough.playStage(player, stage);
+  EXPECT_EQ(player.logged("DecorationviewEnd"), 1);
+}
+
 TEST_F(Decoration, ASecondVisitKeepsOnlyTheFlowersAndIgnoresTheStoredChoice) {
   walkthrough.play(player);
   visit();
@@ -187,6 +196,26 @@ TEST_F(DecorationWithAds, OneVideoCreditsTheListAndTheFlowersLastAskedFor) {
   press(player, kDone);
   press(player, kPillars);
   EXPECT_THAT(player.findAll(kBadge), SizeIs(1));
+}
+
+// The flower video credits the gates a second time; they stay free, on disk too.
+TEST_F(DecorationWithAds, AListCreditedTwiceStaysUnlocked) {
+  press(player, kGates);
+  choose(player, "decor_gate_panel_3.png");
+  press(player, kDone);
+  press(player, kFlowers);
+  chooseFlower(player, 1, 2);
+  press(player, "cv_close_btn.png");
+  // Read beside the running game, as after a kill.
+  const Storage stored(player.game().dataFolder());
+  EXPECT_EQ(stored.get<int>("DeCorationKey2"), 2);
+  EXPECT_EQ(stored.get<int>("FlowerDeCorationKey1"), 1);
+
+  visit();
+  press(player, kGates);
+  EXPECT_FALSE(player.sees(kBadge));
+  press(player, kNextItems);
+  EXPECT_FALSE(player.sees(kBadge));
 }
 
 }  // namespace
