@@ -18,8 +18,9 @@ TEST(PhotoShoot, ShowsTheDefaultsInAFreshRun) {
         "boydressup_usedress1.png", "dv_dress_use_1.png"}) {
     EXPECT_TRUE(player.sees(picture)) << picture;
   }
-  EXPECT_FALSE(player.sees("decor_popup_use_flower_*"));
-  EXPECT_FALSE(player.sees("decor_leaf_*"));
+  for (const char* absent : {"decor_popup_use_flower_*", "decor_leaf_*", "dv_char_crown_*"}) {
+    EXPECT_FALSE(player.sees(absent)) << absent;
+  }
 }
 
 TEST(PhotoShoot, ShowsWhatWasChosenBefore) {
