@@ -163,6 +163,7 @@ void Car_Cleaning_View::letGo() {
   flame_.hide();
   kit_.effect.stop();
   kit_.effect.ResetSFX();
+  kit_.probe.park();
   kit_.hints.hideAll();
 }
 

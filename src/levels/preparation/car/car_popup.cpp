@@ -36,6 +36,7 @@ void CarPopup::press(const Touch& touch, Vec2 point) {
 
 void CarPopup::shrinkAway(OverlayFreed overlayFreed) {
   stopEverythingIn(pieces_);
+  kit_.probe.park();
   hideHint();
   report(outcome_.asItCloses);
   kit_.dimmer.clear();
@@ -60,6 +61,7 @@ Action CarPopup::rewardAt(Vec2 point) const {
 }
 
 void CarPopup::sendBack(Node& piece, Vec2 home, const Action& arrival) const {
+  kit_.probe.park();
   hideHint();
   lockFor(0.7F);
   piece.run(sequence(CarKit::flyBack(home), arrival));

@@ -89,6 +89,7 @@ void LeafSweep::release() {
   level_.lock().hold(0.5F);
   broom_.stopActions();
   broom_.setPicture(kBroomAtRest);
+  bristles_.park();
   broom_.run(sequence(sound("Tool Entry & Exit 1.mp3"), moveTo(0.5F, thumbnail_.position()),
                       vanish(), call([this] { thumbnail_.show(); })));
 }
