@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/geometry.h"
 #include "platform/sdl/sdl_handle.h"
@@ -32,6 +33,21 @@ class Video : Pinned {
   }
   ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
+
+// The drawing surface that the game asks for: 8 bits a channel, alpha included, a 24-bit depth and
+// an 8-bit stencil buffer, no multisampling. Set before the window, whose context takes them.
+void askForSurface() {
+  for (const auto& [attribute, value] : {std::pair{SDL_GL_RED_SIZE, 8},
+                                         {SDL_GL_GREEN_SIZE, 8},
+                                         {SDL_GL_BLUE_SIZE, 8},
+                                         {SDL_GL_ALPHA_SIZE, 8},
+                                         {SDL_GL_DEPTH_SIZE, 24},
+                                         {SDL_GL_STENCIL_SIZE, 8},
+                                         {SDL_GL_MULTISAMPLEBUFFERS, 0},
+                                         {SDL_GL_MULTISAMPLESAMPLES, 0}}) {
+    SDL_GL_SetAttribute(attribute, value);
+  }
+}
 
 // SDL falls back to these drivers without a word when there is no display.
 bool isUnseen() {
@@ -62,6 +78,7 @@ SdlWindow::SdlWindow(Mode mode) : parts_(std::make_unique<Parts>(mode)) {
 
   const float scale = onScreen ? scaleThatFits() : 1;
   const int quarter = static_cast<int>(kWindow.height * scale / 4);
+  askForSurface();
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   parts_->window.reset(SDL_CreateWindow("Velmaris", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         3 * quarter, 4 * quarter, flags));
