@@ -19,12 +19,27 @@ constexpr float kShareOfScreen = 0.92F;  // leaves room for the title bar
   throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
+// Without a session folder the Wayland library cannot connect, and it says so on stderr itself.
+// Then it is left out, so that a player without a display reads only our one line. A driver that
+// the player names in SDL_VIDEODRIVER still wins.
+void leaveOutUnreachableWayland() {
+  if (SDL_getenv("WAYLAND_DISPLAY") != nullptr || SDL_getenv("XDG_RUNTIME_DIR") != nullptr) return;
+  std::string others;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string driver = SDL_GetVideoDriver(i);
+    if (driver != "wayland") others += (others.empty() ? "" : ",") + driver;
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, others.c_str());
+}
+
 class Video : Pinned {
  public:
   explicit Video(SdlWindow::Mode mode) {
     if (mode == SdlWindow::Mode::Offscreen) {
       SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
       SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+      leaveOutUnreachableWayland();
     }
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

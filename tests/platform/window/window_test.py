@@ -44,6 +44,7 @@ class WindowTest(unittest.TestCase):
                        if not name.startswith(("SDL_", "WAYLAND_"))}
         environment |= {"DISPLAY": self.screen.display, "XDG_RUNTIME_DIR": str(self.folder),
                         "SDL_AUDIODRIVER": "dummy", **variables}
+        environment = {name: value for name, value in environment.items() if value is not None}
         # The desktop's libraries leak, and are unloaded before a suppression could name them.
         environment["ASAN_OPTIONS"] = "detect_leaks=0"
         self.game = subprocess.Popen(
@@ -86,9 +87,10 @@ class Refusals(WindowTest):
         for words, options, variables in [
             ("--colour", ["--colour"], {}),
             ("no display", [], {"DISPLAY": ""}),
+            ("no display", [], {"DISPLAY": "", "XDG_RUNTIME_DIR": None}),
             ("blend modes", [], {"SDL_RENDER_DRIVER": "software"}),
         ]:
-            with self.subTest(words):
+            with self.subTest(words, variables=variables):
                 self.launch(*options, **variables)
                 complaints = self.game.communicate(timeout=PATIENCE)[1]
                 self.assertEqual(self.game.returncode, 1)
