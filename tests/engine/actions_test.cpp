@@ -118,6 +118,31 @@ TEST_F(Actions, TimeInAPauseOrInTheBackgroundIsNotCaughtUp) {
   EXPECT_EQ(framesUntilIdle(), 60);
 }
 
+TEST_F(Actions, TimeSpentInAMessageOrInBuildingASceneIsNotCaughtUp) {
+  const auto slowly = [this] {
+    for (int frame = 0; frame < 100; ++frame) device.tick();
+  };
+  node.run(sequence(call([&] {
+                      slowly();
+                      engine.showMessage("Velmaris", "Read me");
+                    }),
+                    delay(1)));
+  EXPECT_EQ(framesUntilIdle(), 60);
+
+  Handle<Node> built;
+  engine.replaceScene([&] {
+    auto next = std::make_unique<Scene>();
+    built = Handle(next->add<Node>({}));
+    built->run(delay(1));
+    slowly();
+    return next;
+  });
+  frames(1);
+  int count = 0;
+  for (; built && built->isBusy() && count < 1000; ++count) frames(1);
+  EXPECT_EQ(count, 60);
+}
+
 TEST_F(Actions, AnAnimationKeepsItsLastPicture) {
   Sprite& sprite = addSprite(scene(), picture("a.png", 2, 2));
   sprite.run(animate(0.2F, {picture("b.png", 2, 2), picture("c.png", 6, 6)}));
