@@ -127,6 +127,23 @@ class Play(WindowTest):
             self.screen.xdotool("mousemove", back[0] + 20 * step, back[1], "sleep", 0.05)
         self.screen.xdotool("mouseup", 1)
 
+    def test_losing_the_focus_ends_a_drag(self):
+        self.open_window()
+        self.wait_for("map's yes", lambda: self.tap("play"))
+        self.wait_for("soap", lambda: self.tap("map's yes", "level 1"))
+        soap, back = self.wait_for("soap"), self.wait_for("dirt")
+
+        def soap_is_on_its_panel():
+            seen = self.screen.find(COLOURS["soap"])
+            return seen is not None and abs(seen[0] - soap[0]) + abs(seen[1] - soap[1]) <= 4
+
+        self.screen.xdotool("mousemove", *soap, "mousedown", 1, "sleep", 0.2, "mousemove", *back)
+        until("the soap in the hand", lambda: not soap_is_on_its_panel())
+        root = self.screen.xdotool("search", "--maxdepth", 0, "--name", "").split()[0]
+        self.screen.xdotool("windowfocus", root)
+        until("the soap back on its panel while the button is still down", soap_is_on_its_panel)
+        self.screen.xdotool("mouseup", 1)
+
     def test_into_a_level_and_out_again_in_a_stretched_window(self):
         self.open_window()
         self.assertIn("Geometry: 483x644", self.screen.xdotool("getwindowgeometry", self.window))
