@@ -86,9 +86,11 @@ TEST_F(Bride, ASecondVisitShowsHerChoicesAndPickingThemAgainUndoesThem) {
 TEST_F(Bride, TheCrownPadKeepsToItsLimitsAndANewCrownStartsAfresh) {
   walkthrough.playUpTo(player, "flowers");
   tapTimes("nailinner_panelbtn_5.png", 8);
-  EXPECT_NEAR(records().TiaraScale, 1.5, 1e-4);
+  EXPECT_EQ(records().TiaraScale, 1.50000012F) << "tenths added in double precision";
   tapTimes("nailinner_panelbtn_6.png", 14);
-  EXPECT_NEAR(records().TiaraScale, 0.5, 1e-4);
+  EXPECT_NEAR(records().TiaraScale, 0.5, 1e-6);
+  tapTimes("nailinner_panelbtn_5.png", 5);
+  EXPECT_EQ(records().TiaraScale, 1) << "back up along the same values";
 
   tapAndWait("makeup_thumbcrown_2.png");
   EXPECT_EQ(records().TiaraScale, 1);

@@ -1,6 +1,5 @@
 #include "levels/common/tiara_adjust_panel.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -32,11 +31,21 @@ constexpr std::array<PadButton, 8> kButtons{{
 constexpr float kSmallest = 0.5F;
 constexpr float kLargest = 1.5F;
 
+// A tenth more or less, summed in double precision. Five steps up from 1 end just above 1.5 and
+// five down just below 0.5; the step after either is refused, so that going back retraces the
+// same values.
+float resized(float scale, int growth) {
+  constexpr double kStep = 0.1;
+  const float sum = static_cast<float>(scale + kStep * growth);
+  if (growth > 0 && scale > kLargest) return scale;
+  if (growth < 0 && sum < kSmallest - kStep / 2) return scale;
+  return sum;
+}
+
 void SidePanelFunctionaltiy(Node& crown, const PadButton& button, float moveStep) {
   crown.setRotation(crown.rotation() + button.turn);
   crown.setPosition(crown.position() + button.direction * moveStep);
-  const float scale = crown.scale().x + 0.1F * static_cast<float>(button.growth);
-  crown.setScale(std::clamp(scale, kSmallest, kLargest));
+  crown.setScale(resized(crown.scale().x, button.growth));
 }
 
 }  // namespace
