@@ -1,6 +1,9 @@
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "app/state/records.h"
+#include "full_disk.h"
 #include "play/play_test.h"
 #include "player/snapshot.h"
 
@@ -94,6 +97,31 @@ TEST(Groom, APhotoThatCannotBeWrittenIsReportedAndNotSentToTheGallery) {
   groomWalkthrough().playStage(player, "photo");
   EXPECT_THAT(player.lines("message"), SizeIs(1));
   EXPECT_EQ(player.count(kGalleryRequest), 0);
+}
+
+TEST(Groom, AFullDiskKeepsTheEarlierPhotoWhole) {
+  Player player;
+  player.enterLevel(6);
+  groomWalkthrough().playUpTo(player, "dressed");
+  groomWalkthrough().playStage(player, "dressed");
+  const auto photoBytes = [&player] {
+    std::ostringstream bytes;
+    bytes << std::ifstream(player.game().dataFolder() / "BoyDressup.png", std::ios::binary).rdbuf();
+    return bytes.str();
+  };
+  const std::string earlier = photoBytes();
+  ASSERT_FALSE(earlier.empty());
+  player.tap("boydressup_thumbdress7.png");
+  player.wait(0.6);
+  player.forget();
+  {
+    const FullDisk full;
+    groomWalkthrough().playStage(player, "photo");
+  }
+  EXPECT_THAT(player.lines("message"), SizeIs(1));
+  EXPECT_EQ(player.count(kGalleryRequest), 0);
+  EXPECT_TRUE(photoBytes() == earlier);
+  EXPECT_TRUE(player.sees("CommonDoneButton.png")) << "the preview opens all the same";
 }
 
 TEST(Groom, ThePreviewLetsOnlyNextThroughAndDoesNotFollowToTheNextLevel) {
