@@ -123,10 +123,16 @@ TEST_F(MakeupWithAds, AVideoUnlocksOneKindForGood) {
   EXPECT_TRUE(player.watchVideoIfOffered());
   EXPECT_EQ(NativeBridge::GetUserDefaultInt("MakeupViewKey1"), 1);
 
+  player.relaunch();  // the counter outlives the run
   player.enterLevel(5);
   player.wait(3.4);
   openList(player, kHairTool);
   EXPECT_FALSE(player.sees("Qe_watch_lock_vorl.png"));
+  NativeBridge::SetUserDefaultInt("MakeupViewKey1", 2);
+  player.enterLevel(5);
+  player.wait(3.4);
+  openList(player, kHairTool);
+  EXPECT_FALSE(player.sees("Qe_watch_lock_vorl.png")) << "a second video does not lock it again";
   openList(player, kPalette);
   tapThumbnail(player, kShadowCards, 1);
   EXPECT_FALSE(player.sees(kShadowBrush));
