@@ -38,7 +38,10 @@ TEST(BackMassageWhole, IsPlayedToItsEndWithAndWithoutAds) {
     EXPECT_EQ(player.praises(), 9);
     EXPECT_EQ(player.heard("PARTICLE1.mp3"), 12);
     EXPECT_EQ(records().LevelRateCount, 1);
+    EXPECT_EQ(records().nextName, "BackSpaNext");
     EXPECT_THAT(player.lines("missing"), IsEmpty());
+    player.goToNextLevel();
+    EXPECT_EQ(records().WhichLevel, 2);
   }
 }
 

@@ -48,6 +48,7 @@ struct Records {
   int WhichLevel = 1;
   Vec2 layer_move_pos = kMapStart;   // where the map stood when a level was last chosen on it
   std::string exitName;              // the event that the overlay's home button logs
+  std::string nextName;              // its twin for the next button, which logs nothing
   int LevelRateCount = 0;            // completions since the map last asked for a rating
   bool isLevelPopup = false;         // the map's first-visit popup has been answered yes
   bool isLoading = false;            // the screen between two levels is up

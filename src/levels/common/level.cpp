@@ -14,6 +14,7 @@ Level::Level(const Setup& setup)
   analytics().setScreen(screenName_);
   analytics().logEvent(screenName_ + "Start");
   records().exitName = screenName_ + "Exit";
+  records().nextName = screenName_ + "Next";
   viewScale(*this);
   addSprite(*this, setup.background, {.at = kWindowCentre});
   if (setup.introLock > 0) lock_.hold(setup.introLock);
