@@ -170,8 +170,7 @@ void MaskPopup::finish() {
 }
 
 void MaskPopup::MaskPopupClose() {
-  hint_.stop();
-  close();
+  if (close()) hint_.stop();
 }
 
 }  // namespace velmaris

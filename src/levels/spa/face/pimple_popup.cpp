@@ -23,7 +23,8 @@ PimplePopup::PimplePopup(SpaKit& kit, std::function<void()> onCleared)
 }
 
 void PimplePopup::press(const Touch& touch) {
-  if (pressesClose(touch)) return PimplePopupClose();
+  // The tap that closes the popup may still take a pimple.
+  if (pressesClose(touch)) PimplePopupClose();
   const auto tapped = std::ranges::find_if(
       pimples_, [&touch](const Sprite* pimple) { return pimple->isUnder(touch); });
   if (tapped == pimples_.end()) return;
@@ -46,8 +47,7 @@ void PimplePopup::remove(Sprite& pimple) {
 }
 
 void PimplePopup::PimplePopupClose() {
-  close();
-  dimmer_.run(sequence(delay(kWaitBeforeShrinking), removeSelf()));
+  if (close()) dimmer_.run(sequence(delay(kWaitBeforeShrinking), removeSelf()));
 }
 
 }  // namespace velmaris

@@ -23,12 +23,13 @@ bool SpaPopup::pressesClose(const Touch& touch) const {
   return true;
 }
 
-void SpaPopup::close() {
-  if (kit_.popup != this) return;
+bool SpaPopup::close() {
+  if (kit_.popup != this) return false;
   kit_.popup = nullptr;
   records().isPlayAreaPopupOpen = false;
   kit_.level.lock().restart(1);
   run(sequence(delay(kWaitBeforeShrinking), shrinkPopup(kEaseRate), removeSelf()));
+  return true;
 }
 
 }  // namespace velmaris

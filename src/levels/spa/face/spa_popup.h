@@ -20,8 +20,8 @@ class SpaPopup : public Layer {
 
   // True if the touch is on the close button, which then answers.
   [[nodiscard]] bool pressesClose(const Touch& touch) const;
-  // Does nothing to a popup that is already closing.
-  void close();
+  // False, and nothing done, for a popup that is already closing.
+  bool close();
 
   SpaKit& kit_;
 
