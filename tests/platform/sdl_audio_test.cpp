@@ -31,5 +31,29 @@ TEST(SdlAudio, AnIdStopsItsOwnSoundAndNeverANewerOneOnTheSameChannel) {
   EXPECT_EQ(effectsPlaying(), 1);
 }
 
+TEST(SdlAudio, KeepsTwoVolumesAndPausesMusicAndEffectsTogether) {
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Assets assets(assetFolders({}), complainOfAsset);
+  const auto speaker = makeSdlAudio(assets);
+  speaker->loopMusic("BGMusic.mp3");
+  speaker->startEffect("Time clock.mp3", Playback::Looping);
+
+  speaker->setMusicVolume(0.6F);
+  speaker->setEffectsVolume(1.5F);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 77);
+  EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME);
+  speaker->setEffectsVolume(0);
+  EXPECT_EQ(Mix_MasterVolume(-1), 0);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 77);
+
+  speaker->pause();
+  EXPECT_EQ(Mix_Paused(-1), 1);
+  EXPECT_EQ(Mix_PausedMusic(), 1);
+  speaker->resume();
+  EXPECT_EQ(Mix_Paused(-1), 0);
+  EXPECT_EQ(Mix_PausedMusic(), 0);
+  EXPECT_EQ(effectsPlaying(), 1);
+}
+
 }  // namespace
 }  // namespace velmaris
