@@ -36,7 +36,7 @@ constexpr float kLargest = 1.5F;
 // same values.
 float resized(float scale, int growth) {
   constexpr double kStep = 0.1;
-  const float sum = static_cast<float>(scale + kStep * growth);
+  const auto sum = static_cast<float>(scale + kStep * growth);
   if (growth > 0 && scale > kLargest) return scale;
   if (growth < 0 && sum < kSmallest - kStep / 2) return scale;
   return sum;
